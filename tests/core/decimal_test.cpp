@@ -1,0 +1,104 @@
+// Exact decimal arithmetic: parsing, text forms, the four operations, rounding and overflow.
+#include "platform/core/decimal.h"
+
+#include <gtest/gtest.h>
+
+namespace rt {
+namespace {
+
+Decimal D(const char* s) {
+    auto d = Decimal::Parse(s);
+    EXPECT_TRUE(d.has_value()) << s;
+    return d.value_or(Decimal{});
+}
+
+TEST(DecimalTest, ParseAndText) {
+    struct Case {
+        const char* in;
+        const char* out;  // nullptr: refused
+    } cases[] = {
+        {"0", "0"},
+        {"-0", "0"},
+        {"12.50", "12.5"},
+        {" 3 ", "3"},
+        {".5", "0.5"},
+        {"5.", "5"},
+        {"+7", "7"},
+        {"-0.001", "-0.001"},
+        {"1e3", "1000"},
+        {"2.5E-2", "0.025"},
+        {"0.0000000000000000005", "0.000000000000000001"},  // 19th digit rounds into the 18th
+        {"0.0000000000000000004", "0"},
+        {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999"},
+        {"999999999999999999999999999999999999999", nullptr},  // 39 integer digits
+        {"1.23456789012345678901234567890123456789", "1.234567890123456789"},
+        {"", nullptr},
+        {"-", nullptr},
+        {".", nullptr},
+        {"1,5", nullptr},
+        {"1.2.3", nullptr},
+        {"1e", nullptr},
+        {"abc", nullptr},
+        {"1e99999999999", nullptr},
+        {"1e-99999999999", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        auto d = Decimal::Parse(c.in);
+        if (!c.out) {
+            EXPECT_FALSE(d.has_value());
+        } else {
+            ASSERT_TRUE(d.has_value());
+            EXPECT_EQ(d->ToString(), c.out);
+        }
+    }
+}
+
+TEST(DecimalTest, Arithmetic) {
+    EXPECT_EQ(Mul(Decimal(87), D("2.264368"))->ToString(), "197.000016");
+    EXPECT_EQ(Add(D("0.1"), D("0.2"))->ToString(), "0.3");
+    EXPECT_EQ(Sub(D("1"), D("1.000000000000000001"))->ToString(), "-0.000000000000000001");
+    EXPECT_EQ(Div(Decimal(1), Decimal(3))->ToString(), "0.333333333333333333");
+    EXPECT_EQ(Div(Decimal(2), Decimal(3))->ToString(), "0.666666666666666667");
+    EXPECT_EQ(Div(Decimal(-2), Decimal(3))->ToString(), "-0.666666666666666667");
+    EXPECT_EQ(Div(D("197.000016"), Decimal(87))->ToString(), "2.264368");
+    EXPECT_FALSE(Div(Decimal(1), Decimal(0)).has_value());
+    auto big = D("99999999999999999999999999999999999999");
+    EXPECT_FALSE(Add(big, Decimal(1)).has_value());
+    EXPECT_FALSE(Mul(big, Decimal(10)).has_value());
+    // A large product keeps as many fraction digits as fit in 38.
+    EXPECT_EQ(Mul(D("12345678901234567890.123456789"), D("1000"))->ToString(),
+              "12345678901234567890123.456789");
+    EXPECT_EQ(Pow(Decimal(2), 10)->ToString(), "1024");
+    EXPECT_EQ(Pow(Decimal(2), -2)->ToString(), "0.25");
+    EXPECT_FALSE(Pow(Decimal(0), -1).has_value());
+}
+
+TEST(DecimalTest, ComparisonIgnoresScale) {
+    EXPECT_EQ(D("1.50"), D("1.5"));
+    EXPECT_LT(D("-2"), D("-1.5"));
+    EXPECT_LT(D("1.4999999999"), D("1.5"));
+    EXPECT_GT(D("10"), D("9.999999999999999999"));
+    EXPECT_EQ(D("0") <=> D("-0"), std::strong_ordering::equal);
+}
+
+TEST(DecimalTest, Rounding) {
+    EXPECT_EQ(D("2.5").RoundToInt64(), 3);
+    EXPECT_EQ(D("-2.5").RoundToInt64(), -3);
+    EXPECT_EQ(D("2.4999").RoundToInt64(), 2);
+    EXPECT_EQ(D("-7.9").Truncate().ToString(), "-7");
+    EXPECT_EQ(D("1.005").Round(2).ToString(), "1.01");
+    EXPECT_FALSE(D("1e30").RoundToInt64().has_value());
+}
+
+TEST(DecimalTest, FromDouble) {
+    EXPECT_EQ(Decimal::FromDouble(0.1)->ToString(), "0.1");
+    EXPECT_EQ(Decimal::FromDouble(12.5)->ToString(), "12.5");
+    EXPECT_EQ(Decimal::FromDouble(-1e-5)->ToString(), "-0.00001");
+    EXPECT_FALSE(Decimal::FromDouble(1e300).has_value());
+    EXPECT_FALSE(Decimal::FromDouble(std::numeric_limits<double>::quiet_NaN()).has_value());
+    EXPECT_DOUBLE_EQ(D("197.000016").ToDouble(), 197.000016);
+}
+
+}  // namespace
+}  // namespace rt
