@@ -34,7 +34,6 @@ struct U256 {
         }
         return std::strong_ordering::equal;
     }
-    friend bool operator==(const U256& a, const U256& b) = default;
 
     // Returns false on overflow past 256 bits.
     bool MulSmall(u64 m) {
