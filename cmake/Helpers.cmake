@@ -19,6 +19,25 @@ macro(vm_set_common_flags)
     endif()
 endmacro()
 
+# vm_add_subdirectories(dir...): add_subdirectory for each dir that has a CMakeLists.txt.
+macro(vm_add_subdirectories)
+    foreach(dir ${ARGN})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endmacro()
+
+# vm_include_parts(): includes every *.cmake file of the current folder, so that each subsystem keeps its
+# benchmarks or fuzz targets in a file of its own (bench/expr.cmake, fuzz/dw.cmake).
+macro(vm_include_parts)
+    file(GLOB _vm_parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+    list(SORT _vm_parts)
+    foreach(part ${_vm_parts})
+        include(${part})
+    endforeach()
+endmacro()
+
 # vm_add_test(NAME SOURCES src... [LIBS lib...]): a GoogleTest program whose tests ctest runs one by one.
 function(vm_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

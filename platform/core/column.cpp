@@ -1,0 +1,206 @@
+// Typed column storage and the conversion of a value into a column's type.
+#include "platform/core/column.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/rounding.h"
+
+namespace rt {
+namespace {
+
+bool FitsType(int64_t v, ValueType t) {
+    if (t == ValueType::ULong) return v >= 0 && v <= std::numeric_limits<uint32_t>::max();
+    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+}
+
+Value MakeInteger(int64_t v, ValueType t) {
+    if (t == ValueType::Integer) return Value::Integer(static_cast<int32_t>(v));
+    if (t == ValueType::ULong) return Value::ULong(static_cast<uint32_t>(v));
+    return Value::Long(static_cast<int32_t>(v));
+}
+
+// A number (any numeric type) into a numeric type.
+std::optional<Value> NumberTo(const Value& v, ValueType t) {
+    if (IsIntegerType(t)) {
+        int64_t i;
+        if (IsIntegerType(v.type())) {
+            i = v.integer();
+        } else if (v.type() == ValueType::Decimal) {
+            auto r = v.dec().RoundToInt64();
+            if (!r) return std::nullopt;
+            i = *r;
+        } else {
+            double d = v.real();
+            if (!std::isfinite(d) || std::fabs(d) > 9.2e18) return std::nullopt;
+            i = static_cast<int64_t>(std::round(d));
+        }
+        if (!FitsType(i, t)) return std::nullopt;
+        return MakeInteger(i, t);
+    }
+    if (t == ValueType::Decimal) {
+        auto d = v.AsDecimal();
+        if (!d) return std::nullopt;
+        return Value::Dec(*d);
+    }
+    double d = v.AsDouble();
+    return t == ValueType::Real ? Value::Real(d) : Value::Double(d);
+}
+
+std::optional<Value> TextTo(const std::string& s, ValueType t) {
+    switch (t) {
+        case ValueType::String: return Value::String(s);
+        case ValueType::Boolean: {
+            if (s == "true" || s == "TRUE" || s == "1") return Value::Boolean(true);
+            if (s == "false" || s == "FALSE" || s == "0") return Value::Boolean(false);
+            return std::nullopt;
+        }
+        case ValueType::Date: {
+            auto d = ParseDate(s);
+            if (!d) {
+                auto dt = ParseDateTime(s);
+                if (!dt) return std::nullopt;
+                return Value::FromDate(dt->date());
+            }
+            return Value::FromDate(*d);
+        }
+        case ValueType::DateTime: {
+            auto dt = ParseDateTime(s);
+            if (!dt) return std::nullopt;
+            return Value::FromDateTime(*dt);
+        }
+        case ValueType::Time: {
+            auto tm = ParseTime(s);
+            if (!tm) return std::nullopt;
+            return Value::FromTime(*tm);
+        }
+        default: {
+            auto d = Decimal::Parse(s);
+            if (!d) return std::nullopt;
+            return NumberTo(Value::Dec(*d), t);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Value> ConvertValue(const Value& v, ValueType t) {
+    if (v.is_null()) return Value::Null(t);
+    if (v.type() == t) return v;
+    if (t == ValueType::String) return Value::String(ToText(v));
+    if (v.type() == ValueType::String) return TextTo(v.str(), t);
+    if (v.is_numeric() && IsNumericType(t)) return NumberTo(v, t);
+    if (v.type() == ValueType::DateTime && t == ValueType::Date) return Value::FromDate(v.datetime().date());
+    if (v.type() == ValueType::DateTime && t == ValueType::Time) return Value::FromTime(v.datetime().time());
+    if (v.type() == ValueType::Date && t == ValueType::DateTime) {
+        return Value::FromDateTime(DateTime(v.date(), Time()));
+    }
+    if (v.type() == ValueType::Boolean && IsNumericType(t)) return NumberTo(Value::Long(v.boolean()), t);
+    return std::nullopt;
+}
+
+Column::Column(ValueType type) : type_(type) {
+    switch (type) {
+        case ValueType::String: data_ = Strings{}; break;
+        case ValueType::Integer:
+        case ValueType::Long:
+        case ValueType::ULong: data_ = Integers{}; break;
+        case ValueType::Real:
+        case ValueType::Double: data_ = Reals{}; break;
+        case ValueType::Decimal: data_ = Decimals{}; break;
+        case ValueType::Date: data_ = Dates{}; break;
+        case ValueType::DateTime: data_ = DateTimes{}; break;
+        case ValueType::Time: data_ = Times{}; break;
+        case ValueType::Boolean: data_ = Booleans{}; break;
+    }
+}
+
+void Column::Resize(size_t n) {
+    nulls_.resize(n, 0);
+    std::visit([n](auto& vec) { vec.resize(n); }, data_);
+}
+
+size_t Column::Append(bool null) {
+    size_t id = nulls_.size();
+    Resize(id + 1);
+    nulls_[id] = null ? 1 : 0;
+    return id;
+}
+
+bool Column::Set(size_t id, const Value& v) {
+    if (id >= nulls_.size()) return false;
+    auto converted = ConvertValue(v, type_);
+    if (!converted) return false;
+    if (converted->is_null()) {
+        nulls_[id] = 1;
+        std::visit([id](auto& vec) { vec[id] = {}; }, data_);
+        return true;
+    }
+    nulls_[id] = 0;
+    const Value& c = *converted;
+    switch (type_) {
+        case ValueType::String: std::get<Strings>(data_)[id] = c.str(); break;
+        case ValueType::Integer:
+        case ValueType::Long:
+        case ValueType::ULong: std::get<Integers>(data_)[id] = c.integer(); break;
+        case ValueType::Real:
+        case ValueType::Double: std::get<Reals>(data_)[id] = c.real(); break;
+        case ValueType::Decimal: std::get<Decimals>(data_)[id] = c.dec(); break;
+        case ValueType::Date: std::get<Dates>(data_)[id] = c.date(); break;
+        case ValueType::DateTime: std::get<DateTimes>(data_)[id] = c.datetime(); break;
+        case ValueType::Time: std::get<Times>(data_)[id] = c.time(); break;
+        case ValueType::Boolean: std::get<Booleans>(data_)[id] = c.boolean() ? 1 : 0; break;
+    }
+    return true;
+}
+
+Value Column::Get(size_t id) const {
+    if (IsNull(id)) return Value::Null(type_);
+    switch (type_) {
+        case ValueType::String: return Value::String(GetString(id));
+        case ValueType::Integer:
+        case ValueType::Long:
+        case ValueType::ULong: return MakeInteger(GetInteger(id), type_);
+        case ValueType::Real: return Value::Real(GetReal(id));
+        case ValueType::Double: return Value::Double(GetReal(id));
+        case ValueType::Decimal: return Value::Dec(GetDecimal(id));
+        case ValueType::Date: return Value::FromDate(GetDate(id));
+        case ValueType::DateTime: return Value::FromDateTime(GetDateTime(id));
+        case ValueType::Time: return Value::FromTime(GetTime(id));
+        case ValueType::Boolean: return Value::Boolean(GetBoolean(id));
+    }
+    return Value::Null(type_);
+}
+
+void Column::CopySlot(size_t to, const Column& source, size_t from) {
+    if (to >= size() || from >= source.size()) return;
+    if (source.type_ != type_) {
+        if (!Set(to, source.Get(from))) SetNull(to);
+        return;
+    }
+    nulls_[to] = source.nulls_[from];
+    std::visit(
+        [&](auto& vec) {
+            using V = std::decay_t<decltype(vec)>;
+            vec[to] = std::get<V>(source.data_)[from];
+        },
+        data_);
+}
+
+size_t Column::MemoryBytes() const {
+    size_t bytes = nulls_.capacity();
+    std::visit(
+        [&bytes](const auto& vec) {
+            using E = typename std::decay_t<decltype(vec)>::value_type;
+            bytes += vec.capacity() * sizeof(E);
+            if constexpr (std::is_same_v<E, std::string>) {
+                for (const auto& s : vec) {
+                    if (s.capacity() > 15) bytes += s.capacity() + 1;
+                }
+            }
+        },
+        data_);
+    return bytes;
+}
+
+}  // namespace rt
