@@ -12,20 +12,25 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace rt {
 
 class Decimal {
-public:
+  public:
     static constexpr int kMaxScale = 18;
     static constexpr int kMaxDigits = 38;
 
     constexpr Decimal() = default;
-    constexpr Decimal(int32_t v) : mantissa_(v) {}  // NOLINT: integers widen implicitly, as in the runtime
+    // Any integer widens implicitly and exactly, as in the runtime. A double does not convert implicitly (it
+    // would lose its fraction): use FromDouble.
+    template <std::integral I>
+    requires(!std::is_same_v<I, bool>) constexpr Decimal(I v) : mantissa_(v) {}  // NOLINT
     static Decimal FromInt64(int64_t v);
 
     // The decimal nearest to `v` with the digits of its shortest round-trip form; nullopt for NaN, infinity
@@ -67,7 +72,7 @@ public:
 
     size_t Hash() const;
 
-private:
+  private:
     __int128 mantissa_ = 0;
     int8_t scale_ = 0;
 };

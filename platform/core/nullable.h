@@ -26,17 +26,34 @@
 namespace rt {
 
 template <class T>
+class Nullable;
+
+namespace detail {
+// Plain values convert implicitly into a nullable, except where the conversion would lose information
+// silently: a fraction into an integer (which must go through the one rounding rule, ToInt) and anything
+// but a boolean into a boolean (a text or a number would read as true).
+template <class T, class U>
+concept LossyInto = !std::is_same_v<std::remove_cvref_t<U>, Nullable<T>> &&
+                    !std::is_same_v<std::remove_cvref_t<U>, T> && std::is_constructible_v<T, U&&> &&
+                    ((std::is_same_v<T, bool> && !std::is_same_v<std::remove_cvref_t<U>, bool>) ||
+                     (std::is_floating_point_v<std::remove_cvref_t<U>> && !std::is_floating_point_v<T>));
+}  // namespace detail
+
+template <class T>
 class Nullable {
-public:
+  public:
     using value_type = T;
 
     Nullable() = default;
-    Nullable(const T& v) : value_(v) {}  // NOLINT: plain values convert implicitly
+    Nullable(const T& v) : value_(v) {}        // NOLINT: plain values convert implicitly
     Nullable(T&& v) : value_(std::move(v)) {}  // NOLINT
     template <class U>
-        requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, Nullable> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, T>)
-    Nullable(U&& v) : value_(std::forward<U>(v)) {}  // NOLINT: "text" for a string, 3 for a decimal
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Nullable> &&
+             !std::is_same_v<std::remove_cvref_t<U>, T> && !detail::LossyInto<T, U>) Nullable(U&& v)
+        : value_(std::forward<U>(v)) {}  // NOLINT: "text" for a string, 3 for a decimal
+    template <class U>
+    requires detail::LossyInto<T, U> Nullable(U&& v)
+    = delete;
 
     static Nullable Null() {
         Nullable n;
@@ -54,7 +71,7 @@ public:
     const T& operator*() const { return value_; }
     const T* operator->() const { return &value_; }
 
-private:
+  private:
     T value_{};
     bool null_ = false;
 };
@@ -78,14 +95,16 @@ void SetNull(Nullable<T>& v) {
     v.SetNull();
 }
 // True only for a boolean that is not null and true.
-inline bool IsTrue(const NBool& b) { return !b.IsNull() && *b; }
+inline bool IsTrue(const NBool& b) {
+    return !b.IsNull() && *b;
+}
 
 // ---- Text ----------------------------------------------------------------------------------------------
 
 namespace detail {
 template <class T>
-concept TextOperand = std::is_same_v<std::remove_cvref_t<T>, NString> ||
-                      std::is_convertible_v<const T&, std::string_view>;
+concept TextOperand =
+    std::is_same_v<std::remove_cvref_t<T>, NString> || std::is_convertible_v<const T&, std::string_view>;
 
 template <TextOperand T>
 NString LiftText(const T& v) {
@@ -99,22 +118,19 @@ NString LiftText(const T& v) {
 
 // Concatenation: null when either side is null.
 template <detail::TextOperand A, detail::TextOperand B>
-    requires(std::is_same_v<A, NString> || std::is_same_v<B, NString>)
-NString operator+(const A& a, const B& b) {
+requires(std::is_same_v<A, NString> || std::is_same_v<B, NString>) NString operator+(const A& a, const B& b) {
     NString x = detail::LiftText(a), y = detail::LiftText(b);
     if (x.IsNull() || y.IsNull()) return NString::Null();
     return NString(*x + *y);
 }
 
 template <detail::TextOperand A, detail::TextOperand B>
-    requires(std::is_same_v<A, NString> || std::is_same_v<B, NString>)
-bool operator==(const A& a, const B& b) {
+requires(std::is_same_v<A, NString> || std::is_same_v<B, NString>) bool operator==(const A& a, const B& b) {
     NString x = detail::LiftText(a), y = detail::LiftText(b);
     return !x.IsNull() && !y.IsNull() && *x == *y;
 }
 template <detail::TextOperand A, detail::TextOperand B>
-    requires(std::is_same_v<A, NString> || std::is_same_v<B, NString>)
-bool operator!=(const A& a, const B& b) {
+requires(std::is_same_v<A, NString> || std::is_same_v<B, NString>) bool operator!=(const A& a, const B& b) {
     NString x = detail::LiftText(a), y = detail::LiftText(b);
     return !x.IsNull() && !y.IsNull() && *x != *y;
 }
@@ -127,8 +143,8 @@ bool operator!=(const A& a, const B& b) {
 namespace detail {
 template <class T>
 concept NumericOperand = std::is_same_v<T, NInt> || std::is_same_v<T, NDec> || std::is_same_v<T, NDouble> ||
-                         (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_floating_point_v<T> ||
-                         std::is_same_v<T, Decimal>;
+                         (std::is_integral_v<T> && !std::is_same_v<T, bool>) ||
+                         std::is_floating_point_v<T> || std::is_same_v<T, Decimal>;
 
 template <class T>
 auto LiftNumber(const T& v) {
@@ -169,8 +185,12 @@ To Promote(const From& v) {
 template <class A, class B>
 using Common = std::conditional_t<(Rank<A>() >= Rank<B>()), A, B>;
 
-inline NDec FromChecked(const std::optional<Decimal>& d) { return d ? NDec(*d) : NDec::Null(); }
-inline int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+inline NDec FromChecked(const std::optional<Decimal>& d) {
+    return d ? NDec(*d) : NDec::Null();
+}
+inline int32_t Wrap(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
 
 enum class Op { Add, Sub, Mul, Div };
 
@@ -209,8 +229,8 @@ auto Binary(const A& a, const B& b) {
 
 template <class A, class B>
 concept MixedNumeric = NumericOperand<A> && NumericOperand<B> &&
-                       (std::is_same_v<A, NInt> || std::is_same_v<A, NDec> || std::is_same_v<A, NDouble> ||
-                        std::is_same_v<B, NInt> || std::is_same_v<B, NDec> || std::is_same_v<B, NDouble>);
+    (std::is_same_v<A, NInt> || std::is_same_v<A, NDec> || std::is_same_v<A, NDouble> ||
+     std::is_same_v<B, NInt> || std::is_same_v<B, NDec> || std::is_same_v<B, NDouble>);
 
 // Three-way comparison on the common type; nullopt when a side is null.
 template <class A, class B>
@@ -225,36 +245,42 @@ std::optional<std::partial_ordering> Compare(const A& a, const B& b) {
 }  // namespace detail
 
 template <class A, class B>
-    requires detail::MixedNumeric<A, B>
+requires detail::MixedNumeric<A, B>
 auto operator+(const A& a, const B& b) {
     return detail::Binary<detail::Op::Add>(a, b);
 }
 template <class A, class B>
-    requires detail::MixedNumeric<A, B>
+requires detail::MixedNumeric<A, B>
 auto operator-(const A& a, const B& b) {
     return detail::Binary<detail::Op::Sub>(a, b);
 }
 template <class A, class B>
-    requires detail::MixedNumeric<A, B>
+requires detail::MixedNumeric<A, B>
 auto operator*(const A& a, const B& b) {
     return detail::Binary<detail::Op::Mul>(a, b);
 }
 template <class A, class B>
-    requires detail::MixedNumeric<A, B>
+requires detail::MixedNumeric<A, B>
 auto operator/(const A& a, const B& b) {
     return detail::Binary<detail::Op::Div>(a, b);
 }
 
-inline NInt operator-(const NInt& a) { return a.IsNull() ? a : NInt(detail::Wrap(-int64_t{*a})); }
-inline NDec operator-(const NDec& a) { return a.IsNull() ? a : NDec(a->Negate()); }
-inline NDouble operator-(const NDouble& a) { return a.IsNull() ? a : NDouble(-*a); }
+inline NInt operator-(const NInt& a) {
+    return a.IsNull() ? a : NInt(detail::Wrap(-int64_t{*a}));
+}
+inline NDec operator-(const NDec& a) {
+    return a.IsNull() ? a : NDec(a->Negate());
+}
+inline NDouble operator-(const NDouble& a) {
+    return a.IsNull() ? a : NDouble(-*a);
+}
 
-#define RT_NULLABLE_NUMERIC_COMPARISON(op)                       \
-    template <class A, class B>                                  \
-        requires detail::MixedNumeric<A, B>                      \
-    bool operator op(const A& a, const B& b) {                   \
-        auto c = detail::Compare(a, b);                          \
-        return c.has_value() && (*c op 0);                       \
+#define RT_NULLABLE_NUMERIC_COMPARISON(op)     \
+    template <class A, class B>                \
+    requires detail::MixedNumeric<A, B>        \
+    bool operator op(const A& a, const B& b) { \
+        auto c = detail::Compare(a, b);        \
+        return c.has_value() && (*c op 0);     \
     }
 RT_NULLABLE_NUMERIC_COMPARISON(==)
 RT_NULLABLE_NUMERIC_COMPARISON(!=)
@@ -265,26 +291,32 @@ RT_NULLABLE_NUMERIC_COMPARISON(>=)
 #undef RT_NULLABLE_NUMERIC_COMPARISON
 
 // Numbers into a 32-bit integer by the one rounding rule (rounding.h); null stays null.
-inline NInt ToInt(const NInt& v) { return v; }
-inline NInt ToInt(const NDec& v) { return v.IsNull() ? NInt::Null() : NInt(RoundToInt32(*v)); }
-inline NInt ToInt(const NDouble& v) { return v.IsNull() ? NInt::Null() : NInt(RoundToInt32(*v)); }
+inline NInt ToInt(const NInt& v) {
+    return v;
+}
+inline NInt ToInt(const NDec& v) {
+    return v.IsNull() ? NInt::Null() : NInt(RoundToInt32(*v));
+}
+inline NInt ToInt(const NDouble& v) {
+    return v.IsNull() ? NInt::Null() : NInt(RoundToInt32(*v));
+}
 
 // ---- Booleans, dates and times -------------------------------------------------------------------------
 
 namespace detail {
 template <class T>
 concept Ordered = std::is_same_v<T, bool> || std::is_same_v<T, Date> || std::is_same_v<T, Time> ||
-                  std::is_same_v<T, DateTime>;
+    std::is_same_v<T, DateTime>;
 }
 
-#define RT_NULLABLE_PLAIN_COMPARISON(op)                                                             \
-    template <detail::Ordered T>                                                                      \
-    bool operator op(const Nullable<T>& a, const Nullable<T>& b) {                                    \
-        return !a.IsNull() && !b.IsNull() && (*a op * b);                                            \
-    }                                                                                                 \
-    template <detail::Ordered T>                                                                      \
-    bool operator op(const Nullable<T>& a, const T& b) {                                              \
-        return !a.IsNull() && (*a op b);                                                             \
+#define RT_NULLABLE_PLAIN_COMPARISON(op)                           \
+    template <detail::Ordered T>                                   \
+    bool operator op(const Nullable<T>& a, const Nullable<T>& b) { \
+        return !a.IsNull() && !b.IsNull() && (*a op * b);          \
+    }                                                              \
+    template <detail::Ordered T>                                   \
+    bool operator op(const Nullable<T>& a, const T& b) {           \
+        return !a.IsNull() && (*a op b);                           \
     }
 RT_NULLABLE_PLAIN_COMPARISON(==)
 RT_NULLABLE_PLAIN_COMPARISON(!=)

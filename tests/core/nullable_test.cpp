@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "platform/core/array.h"
 
 namespace rt {
@@ -12,7 +14,8 @@ TEST(NullableTest, InitialValuesAreNotNull) {
     EXPECT_FALSE(IsNull(NString{}));
     EXPECT_EQ(*NString{}, "");
     EXPECT_EQ(*NInt{}, 0);
-    EXPECT_EQ(NDate{}->ToString(), "1900-01-01");
+    EXPECT_EQ(
+        NDate {} -> ToString(), "1900-01-01");
 }
 
 TEST(NullableTest, NullSpreadsAndComparisonsFail) {
@@ -48,6 +51,28 @@ TEST(NullableTest, MixedArithmetic) {
     NDouble d = NInt(3) * 0.5;
     EXPECT_DOUBLE_EQ(*d, 1.5);
     EXPECT_TRUE(IsNull(NDec(Decimal(1)) / 0));
+}
+
+// A fraction reaches an integer only through the rounding rule, and only a boolean makes a boolean: the
+// conversions that would truncate 109.5 to 109 or read "no" as true do not compile.
+static_assert(!std::is_convertible_v<double, NInt>);
+static_assert(!std::is_constructible_v<NInt, double>);
+static_assert(!std::is_convertible_v<double, NDec>);
+static_assert(!std::is_constructible_v<NDec, double>);
+static_assert(!std::is_convertible_v<double, Decimal>);
+static_assert(!std::is_convertible_v<const char*, NBool>);
+static_assert(!std::is_convertible_v<int, NBool>);
+static_assert(std::is_convertible_v<bool, NBool>);
+static_assert(std::is_convertible_v<int, NInt>);
+static_assert(std::is_convertible_v<int, NDouble>);
+static_assert(std::is_convertible_v<double, NDouble>);
+static_assert(std::is_convertible_v<const char*, NString>);
+
+TEST(NullableTest, IntegersWidenIntoDecimalsExactly) {
+    EXPECT_EQ(Decimal(int64_t{9'000'000'000'000'000'000}).ToString(), "9000000000000000000");
+    EXPECT_EQ(Decimal(uint64_t{18'446'744'073'709'551'615u}).ToString(), "18446744073709551615");
+    EXPECT_EQ(Decimal(4'000'000'000u).ToString(), "4000000000");
+    EXPECT_EQ(NDec(int64_t{-5})->ToString(), "-5");
 }
 
 TEST(UnboundedArrayTest, ReadsNeverFail) {
