@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "platform/core/column.h"
 #include "platform/core/decimal.h"
@@ -121,6 +122,18 @@ int Definition::FindObject(std::string_view n) const {
     return -1;
 }
 
+std::string EditStyleOf(const ObjectDef& obj) {
+    if (const AttrValue* style = obj.attrs.Find("edit.style")) return ToLower(style->raw);
+    for (std::string_view kind : {"dddw", "ddlb", "checkbox", "radiobuttons", "editmask"}) {
+        for (const auto& [name, value] : obj.attrs.items()) {
+            if (name.size() > kind.size() && name.starts_with(kind) && name[kind.size()] == '.') {
+                return std::string(kind);
+            }
+        }
+    }
+    return "edit";
+}
+
 bool IsObjectKind(std::string_view kind) {
     static constexpr std::string_view kKinds[] = {"text",      "column",         "compute", "button",
                                                   "rectangle", "roundrectangle", "line",    "bitmap",
@@ -234,8 +247,16 @@ bool BuildData(const SyntaxItem& item, Definition& def, SyntaxError& error) {
             Value v = Value::String(d.text);
             if (d.kind == SyntaxDatum::Kind::Number) {
                 auto dec = Decimal::Parse(d.text);
-                if (!dec) return Fail(error, d.pos, "\"" + d.text + "\" is not a number");
-                v = Value::Dec(*dec);
+                double real = 0;
+                const char* end = d.text.data() + d.text.size();
+                if (dec) {
+                    v = Value::Dec(*dec);
+                } else if ((type == ValueType::Double || type == ValueType::Real) &&
+                           std::from_chars(d.text.data(), end, real).ptr == end) {
+                    v = Value::Double(real);  // beyond a decimal's digits, still a double
+                } else {
+                    return Fail(error, d.pos, "\"" + d.text + "\" is not a number");
+                }
             }
             auto converted = ConvertValue(v, type);
             if (!converted) {

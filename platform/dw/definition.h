@@ -97,6 +97,10 @@ struct Definition {
     int FindObject(std::string_view name) const;
 };
 
+// The edit style of a column object: "edit", "editmask", "checkbox", "radiobuttons", "ddlb" or "dddw",
+// from its edit.style attribute or from the prefix of its style attributes (dddw.name, ddlb.limit ...).
+std::string EditStyleOf(const ObjectDef& column_object);
+
 // Object kinds that a definition and a create command may hold.
 bool IsObjectKind(std::string_view kind);
 

@@ -1,0 +1,468 @@
+// The DataWindow engine's object loading, rows, items, row status, RowsCopy and RowsDiscard, sharing,
+// drop-down children and the edit text.
+#include "platform/dw/datawindow.h"
+
+#include <algorithm>
+
+#include "platform/core/column.h"
+#include "platform/dw/registry.h"
+
+namespace rt::dw {
+
+DataWindow::DataWindow() : store_(std::make_shared<RowStore>()) {}
+
+DataWindow::DataWindow(std::string_view dataobject) : DataWindow() {
+    SetDataObject(dataobject);
+}
+
+DataWindow::~DataWindow() {
+    ShareDataOff();
+}
+
+// ---- The object -----------------------------------------------------------------------------------------
+
+int DataWindow::SetDataObject(std::string_view name) {
+    return SetDataObject(name, CurrentRegistry());
+}
+
+int DataWindow::SetDataObject(std::string_view name, const ObjectRegistry& registry) {
+    auto def = registry.Find(name);
+    if (!def) return -1;
+    Load(std::move(def));
+    dataobject_ = std::string(name);
+    return 1;
+}
+
+void DataWindow::SetDefinition(std::shared_ptr<const Definition> definition) {
+    if (!definition) return;
+    dataobject_ = definition->name;
+    Load(std::move(definition));
+}
+
+void DataWindow::Load(std::shared_ptr<const Definition> definition) {
+    ShareDataOff();
+    def_ = *definition;
+    store_ = std::make_shared<RowStore>();
+    for (const ColumnDef& c : def_.columns)
+        store_->columns.emplace_back(c.type);
+    sort_.clear();
+    sort_set_ = false;
+    filter_.clear();
+    filter_set_ = false;
+    if (const AttrValue* s = def_.table.Find("sort")) sort_ = s->raw;
+    if (const AttrValue* f = def_.table.Find("filter")) filter_ = f->raw;
+    current_row_ = 0;
+    first_visible_row_ = 0;
+    current_column_ = 0;
+    edit_text_.clear();
+    edit_text_set_ = false;
+    children_.clear();
+    DefinitionChanged();
+    LoadStoredRows();
+}
+
+void DataWindow::LoadStoredRows() {
+    RowStore& s = *store_;
+    for (const auto& row : def_.rows) {
+        uint32_t slot = s.NewSlot();
+        for (size_t c = 0; c < row.size() && c < s.columns.size(); ++c)
+            s.columns[c].Set(slot, row[c]);
+        s.status[slot] = RowStatus::NotModified;
+        s.PlaceBefore(slot, s.primary.size());
+        s.primary.push_back(slot);
+    }
+    RowsChanged();
+}
+
+void DataWindow::DefinitionChanged() {}
+
+int DataWindow::ColumnIndex(const ColumnRef& column) const {
+    if (column.by_number()) {
+        int n = column.number();
+        return n >= 1 && n <= static_cast<int>(def_.columns.size()) ? n - 1 : -1;
+    }
+    std::string_view name = column.name();
+    if (name.size() > 1 && name[0] == '#') {
+        int n = 0;
+        for (char c : name.substr(1)) {
+            if (c < '0' || c > '9' || n > 100000) return -1;
+            n = n * 10 + (c - '0');
+        }
+        return n >= 1 && n <= static_cast<int>(def_.columns.size()) ? n - 1 : -1;
+    }
+    return def_.FindColumn(name);
+}
+
+std::optional<uint32_t> DataWindow::SlotOf(int64_t row, Buffer buffer) const {
+    const auto& b = store_->Of(buffer);
+    if (row < 1 || row > static_cast<int64_t>(b.size())) return std::nullopt;
+    return b[static_cast<size_t>(row - 1)];
+}
+
+// ---- Rows -----------------------------------------------------------------------------------------------
+
+int64_t DataWindow::RowCount() const {
+    return static_cast<int64_t>(store_->primary.size());
+}
+int64_t DataWindow::FilteredCount() const {
+    return static_cast<int64_t>(store_->filtered.size());
+}
+int64_t DataWindow::DeletedCount() const {
+    return static_cast<int64_t>(store_->deleted.size());
+}
+
+int64_t DataWindow::ModifiedCount() const {
+    int64_t n = 0;
+    for (const auto* b : {&store_->primary, &store_->filtered}) {
+        for (uint32_t s : *b) {
+            RowStatus st = store_->status[s];
+            n += st == RowStatus::DataModified || st == RowStatus::NewModified;
+        }
+    }
+    return n;
+}
+
+void DataWindow::RowsChanged() {
+    int64_t n = RowCount();
+    if (current_row_ > n) current_row_ = n;
+    if (current_row_ < 1 && n > 0) current_row_ = 1;
+    if (n == 0) current_row_ = 0;
+    if (first_visible_row_ > n) first_visible_row_ = n;
+    if (first_visible_row_ < 1 && n > 0) first_visible_row_ = 1;
+    if (n == 0) first_visible_row_ = 0;
+    for (DataWindow* s : share_secondaries_)
+        s->RowsChangedShared();
+    if (share_primary_) share_primary_->RowsChangedShared();
+}
+
+void DataWindow::RowsChangedShared() {
+    int64_t n = RowCount();
+    current_row_ = std::clamp<int64_t>(current_row_, n > 0 ? 1 : 0, n);
+    first_visible_row_ = std::clamp<int64_t>(first_visible_row_, n > 0 ? 1 : 0, n);
+}
+
+int64_t DataWindow::GetRow() const {
+    return current_row_;
+}
+
+int DataWindow::SetRow(int64_t row) {
+    if (row < 1 || row > RowCount()) return -1;
+    current_row_ = row;
+    return 1;
+}
+
+int DataWindow::ScrollToRow(int64_t row) {
+    int64_t n = RowCount();
+    if (n == 0) return -1;
+    row = std::clamp<int64_t>(row, 1, n);
+    current_row_ = row;
+    first_visible_row_ = row;
+    return 1;
+}
+
+int64_t DataWindow::FirstVisibleRow() const {
+    return first_visible_row_;
+}
+
+int DataWindow::GetColumn() const {
+    return current_column_;
+}
+
+std::string DataWindow::GetColumnName() const {
+    if (current_column_ < 1 || current_column_ > static_cast<int>(def_.columns.size())) return "";
+    return def_.columns[static_cast<size_t>(current_column_ - 1)].name;
+}
+
+int DataWindow::SetColumn(const ColumnRef& column) {
+    int c = ColumnIndex(column);
+    if (c < 0) return -1;
+    current_column_ = c + 1;
+    return 1;
+}
+
+int64_t DataWindow::InsertRow(int64_t row) {
+    RowStore& s = *store_;
+    int64_t n = RowCount();
+    if (row < 0 || row > n) return -1;
+    size_t index = row == 0 ? s.primary.size() : static_cast<size_t>(row - 1);
+    uint32_t slot = s.NewSlot();
+    for (size_t c = 0; c < def_.columns.size(); ++c) {
+        const ColumnDef& col = def_.columns[c];
+        Column& column = s.columns[c];
+        if (!col.initial || EqualsNoCase(*col.initial, "null")) {
+            column.SetNull(slot);
+        } else if (!column.Set(slot, Value::String(*col.initial))) {
+            column.SetNull(slot);
+        }
+    }
+    s.PlaceBefore(slot, index);
+    s.primary.insert(s.primary.begin() + static_cast<std::ptrdiff_t>(index), slot);
+    RowsChanged();
+    return static_cast<int64_t>(index) + 1;
+}
+
+int DataWindow::DeleteRow(int64_t row) {
+    if (row == 0) row = current_row_;
+    auto slot = SlotOf(row, Buffer::Primary);
+    if (!slot) return -1;
+    RowStore& s = *store_;
+    s.primary.erase(s.primary.begin() + (row - 1));
+    // A new row that was never saved leaves no trace in the delete buffer.
+    if (s.status[*slot] != RowStatus::New && s.status[*slot] != RowStatus::NewModified)
+        s.deleted.push_back(*slot);
+    RowsChanged();
+    return 1;
+}
+
+int DataWindow::Reset() {
+    store_->Clear();
+    RowsChanged();
+    return 1;
+}
+
+// ---- Items ----------------------------------------------------------------------------------------------
+
+bool DataWindow::MarkModified(uint32_t slot) {
+    RowStatus& st = store_->status[slot];
+    if (st == RowStatus::NotModified) st = RowStatus::DataModified;
+    if (st == RowStatus::New) st = RowStatus::NewModified;
+    return true;
+}
+
+int DataWindow::SetItem(int64_t row, const ColumnRef& column, const Value& value) {
+    auto slot = SlotOf(row, Buffer::Primary);
+    int c = ColumnIndex(column);
+    if (!slot || c < 0) return -1;
+    Column& col = store_->columns[static_cast<size_t>(c)];
+    if (!ConvertValue(value, col.type()) && !value.is_null()) return -1;
+    if (!col.Set(*slot, value)) return -1;
+    MarkModified(*slot);
+    return 1;
+}
+
+int DataWindow::SetItem(int64_t row, const ColumnRef& column, std::string_view text) {
+    return SetItem(row, column, Value::String(std::string(text)));
+}
+int DataWindow::SetItem(int64_t row, const ColumnRef& column, double number) {
+    return SetItem(row, column, Value::Double(number));
+}
+int DataWindow::SetItem(int64_t row, const ColumnRef& column, const Decimal& number) {
+    return SetItem(row, column, Value::Dec(number));
+}
+
+std::optional<Value> DataWindow::GetItem(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    auto slot = SlotOf(row, buffer);
+    if (!slot) return std::nullopt;
+    int c = ColumnIndex(column);
+    if (c >= 0) return store_->columns[static_cast<size_t>(c)].Get(*slot);
+    return ComputedItem(row, column, buffer);
+}
+
+NString DataWindow::GetItemString(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    auto v = GetItem(row, column, buffer);
+    if (!v || v->is_null() || v->type() != ValueType::String) return NString::Null();
+    return NString(v->str());
+}
+
+NDouble DataWindow::GetItemNumber(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    auto v = GetItem(row, column, buffer);
+    if (!v || v->is_null() || !v->is_numeric()) return NDouble::Null();
+    return NDouble(v->AsDouble());
+}
+
+NDec DataWindow::GetItemDecimal(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    auto v = GetItem(row, column, buffer);
+    if (!v || v->is_null() || !v->is_numeric()) return NDec::Null();
+    auto d = v->AsDecimal();
+    return d ? NDec(*d) : NDec::Null();
+}
+
+NDate DataWindow::GetItemDate(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    auto v = GetItem(row, column, buffer);
+    if (!v || v->is_null() || v->type() != ValueType::Date) return NDate::Null();
+    return NDate(v->date());
+}
+
+NDateTime DataWindow::GetItemDateTime(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    auto v = GetItem(row, column, buffer);
+    if (!v || v->is_null() || v->type() != ValueType::DateTime) return NDateTime::Null();
+    return NDateTime(v->datetime());
+}
+
+NTime DataWindow::GetItemTime(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    auto v = GetItem(row, column, buffer);
+    if (!v || v->is_null() || v->type() != ValueType::Time) return NTime::Null();
+    return NTime(v->time());
+}
+
+std::optional<RowStatus> DataWindow::GetItemStatus(int64_t row, Buffer buffer) const {
+    auto slot = SlotOf(row, buffer);
+    if (!slot) return std::nullopt;
+    return store_->status[*slot];
+}
+
+bool DataWindow::IsRowNew(int64_t row) const {
+    auto st = GetItemStatus(row);
+    return st && (*st == RowStatus::New || *st == RowStatus::NewModified);
+}
+
+bool DataWindow::IsRowModified(int64_t row) const {
+    auto st = GetItemStatus(row);
+    return st && (*st == RowStatus::DataModified || *st == RowStatus::NewModified);
+}
+
+int DataWindow::ResetUpdate() {
+    for (RowStatus& st : store_->status)
+        st = RowStatus::NotModified;
+    store_->deleted.clear();
+    return 1;
+}
+
+// ---- Copying and discarding rows -------------------------------------------------------------------------
+
+int DataWindow::RowsCopy(int64_t first, int64_t last, Buffer from, DataWindow& target, int64_t before,
+                         Buffer to) {
+    const auto& src = store_->Of(from);
+    if (first < 1 || last < first || first > static_cast<int64_t>(src.size())) return -1;
+    last = std::min<int64_t>(last, static_cast<int64_t>(src.size()));
+    if (target.def_.columns.size() != def_.columns.size()) return -1;
+    // Read the slots first: the target may share this store.
+    std::vector<uint32_t> slots(src.begin() + (first - 1), src.begin() + last);
+    RowStore& t = *target.store_;
+    const RowStore& s = *store_;
+    auto& dest = t.Of(to);
+    size_t index = before < 1 ? 0 : std::min<size_t>(static_cast<size_t>(before - 1), dest.size());
+    std::vector<uint32_t> fresh;
+    fresh.reserve(slots.size());
+    for (uint32_t from_slot : slots) {
+        uint32_t slot = t.NewSlot();
+        for (size_t c = 0; c < t.columns.size(); ++c) {
+            if (t.columns[c].type() == s.columns[c].type()) {
+                t.columns[c].CopySlot(slot, s.columns[c], from_slot);
+            } else if (!t.columns[c].Set(slot, s.columns[c].Get(from_slot))) {
+                t.columns[c].SetNull(slot);
+            }
+        }
+        t.status[slot] = RowStatus::NewModified;
+        fresh.push_back(slot);
+    }
+    if (to == Buffer::Primary) {
+        for (size_t i = 0; i < fresh.size(); ++i)
+            t.PlaceBefore(fresh[i], index + i),
+                dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(index + i), fresh[i]);
+    } else if (to == Buffer::Filter) {
+        for (uint32_t slot : fresh) {
+            t.PlaceBefore(slot, t.primary.size());
+            dest.push_back(slot);
+        }
+    } else {
+        dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(index), fresh.begin(), fresh.end());
+    }
+    target.RowsChanged();
+    return 1;
+}
+
+int DataWindow::RowsDiscard(int64_t first, int64_t last, Buffer buffer) {
+    auto& b = store_->Of(buffer);
+    if (first < 1 || last < first || first > static_cast<int64_t>(b.size())) return -1;
+    last = std::min<int64_t>(last, static_cast<int64_t>(b.size()));
+    b.erase(b.begin() + (first - 1), b.begin() + last);
+    RowsChanged();
+    return 1;
+}
+
+// ---- Sharing --------------------------------------------------------------------------------------------
+
+int DataWindow::ShareData(DataWindow& secondary) {
+    if (&secondary == this) return -1;
+    if (secondary.def_.columns.size() != def_.columns.size()) return -1;
+    for (size_t c = 0; c < def_.columns.size(); ++c) {
+        if (secondary.def_.columns[c].type != def_.columns[c].type) return -1;
+    }
+    // A DataWindow that shows another's rows cannot lend them on; share the original instead.
+    DataWindow* primary = share_primary_ ? share_primary_ : this;
+    if (&secondary == primary) return -1;
+    secondary.ShareDataOff();
+    if (!secondary.share_secondaries_.empty()) return -1;
+    secondary.share_primary_ = primary;
+    secondary.store_ = primary->store_;
+    primary->share_secondaries_.push_back(&secondary);
+    secondary.RowsChangedShared();
+    return 1;
+}
+
+int DataWindow::ShareDataOff() {
+    if (share_primary_) {
+        auto& list = share_primary_->share_secondaries_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        share_primary_ = nullptr;
+        store_ = std::make_shared<RowStore>();
+        for (const ColumnDef& c : def_.columns)
+            store_->columns.emplace_back(c.type);
+        RowsChangedShared();
+        return 1;
+    }
+    auto secondaries = std::move(share_secondaries_);
+    share_secondaries_.clear();
+    for (DataWindow* s : secondaries) {
+        s->share_primary_ = nullptr;
+        s->store_ = std::make_shared<RowStore>();
+        for (const ColumnDef& c : s->def_.columns)
+            s->store_->columns.emplace_back(c.type);
+        s->RowsChangedShared();
+    }
+    return secondaries.empty() ? -1 : 1;
+}
+
+// ---- Drop-down children ---------------------------------------------------------------------------------
+
+DataWindow* DataWindow::GetChild(std::string_view column) {
+    int c = def_.FindColumn(column);
+    if (c < 0) return nullptr;
+    int o = def_.FindObject(def_.columns[static_cast<size_t>(c)].name);
+    if (o < 0) return nullptr;
+    const ObjectDef& obj = def_.objects[static_cast<size_t>(o)];
+    if (EditStyleOf(obj) != "dddw") return nullptr;
+    std::string key = ToLower(def_.columns[static_cast<size_t>(c)].name);
+    for (auto& [name, child] : children_) {
+        if (name == key) return child.get();
+    }
+    const AttrValue* dddw = obj.attrs.Find("dddw.name");
+    auto child = std::make_unique<DataWindow>();
+    if (dddw) child->SetDataObject(dddw->raw);
+    DataWindow* out = child.get();
+    children_.emplace_back(key, std::move(child));
+    return out;
+}
+
+// ---- Edit text ------------------------------------------------------------------------------------------
+
+void DataWindow::SetText(std::string text) {
+    edit_text_ = std::move(text);
+    edit_text_set_ = true;
+}
+
+std::string DataWindow::GetText() const {
+    if (edit_text_set_) return edit_text_;
+    auto v = GetItem(current_row_, current_column_);
+    return v && !v->is_null() ? ToText(*v) : "";
+}
+
+int DataWindow::AcceptText() {
+    if (!edit_text_set_) return 1;
+    if (current_row_ < 1 || current_column_ < 1) {
+        edit_text_set_ = false;
+        return 1;
+    }
+    if (SetItem(current_row_, current_column_, Value::String(edit_text_)) != 1) return -1;
+    edit_text_set_ = false;
+    return 1;
+}
+
+int DataWindow::SetRedraw(bool on) {
+    redraw_ = on;
+    (on ? redraw_counts_.on : redraw_counts_.off) += 1;
+    return 1;
+}
+
+}  // namespace rt::dw

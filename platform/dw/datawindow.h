@@ -1,0 +1,258 @@
+// The DataWindow engine: one DataWindow object instance (its definition as live state, its rows in three
+// buffers) and the runtime's operations on it. The DataWindow control of platform/ui owns one; a DataStore
+// is the same engine without a control.
+//
+//   ScopedRegistry scope(registry);           // where DataObject names are found
+//   DataStore ds("d_cities");
+//   int64_t row = ds.InsertRow(0);
+//   ds.SetItem(row, "city", Value::String("Oslo"));
+//   ds.SetSort("city A");
+//   ds.Sort();
+//   ds.Describe("DataWindow.Table.Sort");    // "city A"
+//   ds.Modify("city.x='40' city.width='300'");  // "" on success, else the error text
+//
+// Rows are numbered from 1 in each buffer. Functions that act return 1 (or a row number) when done and -1
+// when refused; nothing is changed by a refused call. Column arguments are a name in any case or a number
+// from 1 (a computed field's name is accepted where an item is read).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/core/nullable.h"
+#include "platform/core/value.h"
+#include "platform/dw/definition.h"
+#include "platform/dw/row_store.h"
+
+namespace rt::dw {
+
+class ObjectRegistry;
+class ExpressionCache;
+
+// A column given by name (any case) or by number from 1.
+class ColumnRef {
+  public:
+    ColumnRef(int number) : number_(number) {}                // NOLINT
+    ColumnRef(std::string_view name) : name_(name) {}         // NOLINT
+    ColumnRef(const char* name) : name_(name ? name : "") {}  // NOLINT
+    ColumnRef(const std::string& name) : name_(name) {}       // NOLINT
+    bool by_number() const { return !name_.has_value(); }
+    int number() const { return number_; }
+    std::string_view name() const { return name_ ? std::string_view(*name_) : std::string_view(); }
+
+  private:
+    int number_ = 0;
+    std::optional<std::string> name_;
+};
+
+// How many times SetRedraw switched painting off and on, for tests and the viewer.
+struct RedrawCounts {
+    int64_t off = 0;
+    int64_t on = 0;
+};
+
+class DataWindow {
+  public:
+    // An instance without a DataWindow object: every operation answers as for an object without rows.
+    DataWindow();
+    // An instance of the object named `dataobject` in the registry in force; without one it has none.
+    explicit DataWindow(std::string_view dataobject);
+    virtual ~DataWindow();
+    DataWindow(const DataWindow&) = delete;
+    DataWindow& operator=(const DataWindow&) = delete;
+
+    // ---- The DataWindow object ----
+
+    // Loads the named object from `registry` (the registry in force by default): its design, its stored
+    // rows, its sort and filter. 1, or -1 (nothing changes) when the registry has no such object.
+    int SetDataObject(std::string_view name);
+    int SetDataObject(std::string_view name, const ObjectRegistry& registry);
+    // Loads a definition directly (for DataWindow children and hosts that built one).
+    void SetDefinition(std::shared_ptr<const Definition> definition);
+    const std::string& DataObject() const { return dataobject_; }
+    const Definition& definition() const { return def_; }
+
+    // Describe(paths): the value of each blank-separated path, joined with newlines; "!" for an unknown
+    // object or attribute, "?" for one without a value.
+    std::string Describe(std::string_view paths) const;
+    // Modify(commands): runs the blank-separated commands in order and stops at the first that fails,
+    // returning its error text; the commands before it stay applied. "" when all succeed.
+    std::string Modify(std::string_view commands);
+
+    // Dot notation under Object: reads an attribute or property as Describe does; writes a plain value
+    // (a number, "yes"/"no", or "default<TAB>expression"). 1, or -1 when the path is unknown.
+    std::string GetProperty(std::string_view path) const;
+    int SetProperty(std::string_view path, std::string_view value);
+    template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) int SetProperty(std::string_view path,
+                                                                                T value) {
+        return SetProperty(path, std::string_view(std::to_string(value)));
+    }
+    int SetProperty(std::string_view path, bool value);
+
+    // ---- Rows ----
+
+    int64_t RowCount() const;
+    int64_t FilteredCount() const;
+    int64_t DeletedCount() const;
+    int64_t ModifiedCount() const;
+
+    // The current row, 0 when there is none.
+    int64_t GetRow() const;
+    // Makes `row` current; a row that does not exist changes nothing (-1).
+    int SetRow(int64_t row);
+    // Scrolls so that `row` shows and makes it current; past the end goes to the last row.
+    int ScrollToRow(int64_t row);
+    // The first row shown at the top of the detail area (1 when there are rows, else 0).
+    int64_t FirstVisibleRow() const;
+    int GetColumn() const;
+    std::string GetColumnName() const;
+    int SetColumn(const ColumnRef& column);
+
+    // A new row before `row` (after the last for 0) with the columns' initial values; its number, or -1
+    // for a row that does not exist.
+    int64_t InsertRow(int64_t row);
+    // Moves `row` (the current row for 0) to the delete buffer; later rows move up.
+    int DeleteRow(int64_t row);
+    // Removes every row of every buffer.
+    int Reset();
+
+    // Stores `value` into an item, converted to the column's type (text of a char(n) column is not cut).
+    // -1 for a row or column that does not exist or a value that cannot be converted.
+    int SetItem(int64_t row, const ColumnRef& column, const Value& value);
+    int SetItem(int64_t row, const ColumnRef& column, std::string_view text);
+    int SetItem(int64_t row, const ColumnRef& column, double number);
+    int SetItem(int64_t row, const ColumnRef& column, const Decimal& number);
+    // The item's value as stored (computed fields evaluated); nullopt for no such row or column.
+    std::optional<Value> GetItem(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
+    // Typed reads: null for a null item, for no such row or column, and for a value of another kind.
+    NString GetItemString(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
+    NDouble GetItemNumber(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
+    NDec GetItemDecimal(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
+    NDate GetItemDate(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
+    NDateTime GetItemDateTime(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
+    NTime GetItemTime(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
+
+    // Row status (IsRowNew, IsRowModified).
+    std::optional<RowStatus> GetItemStatus(int64_t row, Buffer buffer = Buffer::Primary) const;
+    bool IsRowNew(int64_t row) const;
+    bool IsRowModified(int64_t row) const;
+    // Marks every row not modified (after a save).
+    int ResetUpdate();
+
+    // Copies rows first..last of `from` into `target` before row `before` of buffer `to` (the end for a
+    // row past it). The copies are new and modified; the source keeps its rows. Columns match by position
+    // and are converted to the target's types. -1 when the range is empty or the column counts differ.
+    int RowsCopy(int64_t first, int64_t last, Buffer from, DataWindow& target, int64_t before, Buffer to);
+    // Removes rows first..last of `buffer` for good.
+    int RowsDiscard(int64_t first, int64_t last, Buffer buffer);
+
+    // Makes `secondary` show this DataWindow's rows (both then work on one set of buffers) until either
+    // calls ShareDataOff or is destroyed. -1 when the column types differ.
+    int ShareData(DataWindow& secondary);
+    // Ends sharing: a secondary gets empty buffers of its own; a primary ends the sharing of all its
+    // secondaries, and keeps its rows.
+    int ShareDataOff();
+
+    // The drop-down DataWindow of a dddw column, created from the column's dddw.name; nullptr when the
+    // column does not exist or has another edit style.
+    DataWindow* GetChild(std::string_view column);
+
+    // The text being edited in the current item (set by the control), applied by AcceptText.
+    void SetText(std::string text);
+    std::string GetText() const;
+    // Applies the edited text to the current item: 1, or -1 when it does not convert (nothing changes).
+    int AcceptText();
+
+    // Switches painting off and on; the counts are kept for tests and the viewer.
+    int SetRedraw(bool on);
+    bool redraw() const { return redraw_; }
+    const RedrawCounts& redraw_counts() const { return redraw_counts_; }
+
+    // ---- Sort ----
+
+    // Criteria "name A, name D" (a bare name ascending; "#n" names column n); -1 for an unknown name or a
+    // bad direction, and the previous criteria stay.
+    int SetSort(std::string_view criteria);
+    // Sorts the primary buffer by the criteria set (the object's own when none was set): stable, typed,
+    // nulls first ascending, text case-folded first and then by bytes.
+    int Sort();
+    // Recomputes group breaks (nothing to do beyond what Sort leaves).
+    int GroupCalc();
+
+    // ---- Internal, for the other files of platform/dw ----
+
+    struct FieldInfo;
+    RowStore& rows() { return *store_; }
+    const RowStore& rows() const { return *store_; }
+    // The table column for `column` (0-based), or -1.
+    int ColumnIndex(const ColumnRef& column) const;
+    // The slot of `row` in `buffer`, or nullopt.
+    std::optional<uint32_t> SlotOf(int64_t row, Buffer buffer) const;
+    // True when `name` (any case) is a computed field of the object.
+    bool IsComputedField(std::string_view name) const;
+    // The computed field's value in every row of the primary buffer.
+    std::vector<Value> ComputedValues(std::string_view name) const;
+    // What Describe answers for a computed field's Coltype.
+    std::string ComputedColtype(std::string_view name) const;
+
+  protected:
+    // Called when the rows change under the view (current row kept in range), here and in every DataWindow
+    // that shares the rows.
+    void RowsChanged();
+    void RowsChangedShared();
+
+  private:
+    friend class Describer;
+    friend class Modifier;
+    friend class Sharing;
+
+    void Load(std::shared_ptr<const Definition> definition);
+    void LoadStoredRows();
+    std::string DescribeOne(std::string_view path) const;
+    std::optional<std::string> DescribeDataWindow(std::string_view path) const;
+    std::optional<std::string> DescribeObject(std::string_view name, std::string_view attr) const;
+    std::string ModifyOne(std::string_view command);
+    int SetAttribute(std::string_view path, std::string value, std::string* error);
+    void DefinitionChanged();
+    bool MarkModified(uint32_t slot);
+    std::optional<Value> ComputedItem(int64_t row, const ColumnRef& column, Buffer buffer) const;
+
+    std::string dataobject_;
+    Definition def_;
+    std::shared_ptr<RowStore> store_;
+    // Sharing: the primary this one shows, or the secondaries that show this one.
+    DataWindow* share_primary_ = nullptr;
+    std::vector<DataWindow*> share_secondaries_;
+
+    std::string sort_;
+    bool sort_set_ = false;
+    std::string filter_;
+    bool filter_set_ = false;
+
+    int64_t current_row_ = 0;
+    int64_t first_visible_row_ = 0;
+    int current_column_ = 0;
+    std::string edit_text_;
+    bool edit_text_set_ = false;
+
+    bool redraw_ = true;
+    RedrawCounts redraw_counts_;
+
+    std::vector<std::pair<std::string, std::unique_ptr<DataWindow>>> children_;  // by column name
+};
+
+// A DataWindow without a control.
+class DataStore : public DataWindow {
+  public:
+    DataStore() = default;
+    explicit DataStore(std::string_view dataobject) : DataWindow(dataobject) {}
+};
+
+}  // namespace rt::dw

@@ -1,0 +1,114 @@
+// SetSort and Sort: criteria forms and refusals, typed order, nulls first, the text order, stability, and
+// the order of rows in the filter buffer kept through a sort.
+#include <gtest/gtest.h>
+
+#include "platform/dw/text_order.h"
+#include "tests/dw/fixtures.h"
+
+namespace rt::dw {
+namespace {
+
+using testing::DataWindowTest;
+
+constexpr const char* kMixed = R"srd(
+table(column=(type=char(20) name=s) column=(type=long name=n) column=(type=date name=d)
+ column=(type=decimal(2) name=p) column=(type=number name=x) column=(type=long name=id))
+data("b",10,"2024-03-01",1.5,2.5,1,
+ "B",9,"2023-12-31",null,-1,2,
+ null,10,null,0.25,null,3,
+ "a",null,"2024-03-01",10,0,4,
+ "",2,"2024-01-15",-3,1e300,5,
+ "b",10,"2024-03-01",1.5,2.5,6,
+ "ä",1,"2024-01-01",2,3,7,))srd";
+
+class SortTest : public DataWindowTest {
+  protected:
+    void SetUp() override { ASSERT_FALSE(registry_->Register("d_mixed", kMixed)); }
+    // The ids in row order.
+    static std::string Ids(const DataWindow& dw) {
+        std::string out;
+        for (int64_t r = 1; r <= dw.RowCount(); ++r) {
+            if (!out.empty()) out += ',';
+            out += std::to_string(static_cast<int>(*dw.GetItemNumber(r, "id")));
+        }
+        return out;
+    }
+};
+
+TEST_F(SortTest, Orders) {
+    struct Case {
+        const char* criteria;
+        const char* ids;
+    } cases[] = {
+        {"s A", "3,5,4,2,1,6,7"},       // null, "", a, B, b, b (stable), ä: case-folded, then bytes
+        {"s", "3,5,4,2,1,6,7"},         // a bare name sorts ascending
+        {"s D", "7,1,6,2,4,5,3"},       // descending keeps equal rows in order, nulls last
+        {"n A", "4,7,5,2,1,3,6"},       // numbers in numeric order: 9 before 10
+        {"n A, s D", "4,7,5,2,1,6,3"},  // ties on n broken by s descending
+        {"d a", "3,2,7,5,1,4,6"},
+        {"p A", "2,5,3,1,6,7,4"},  // decimals exactly: -3 < 0.25 < 1.5 < 2 < 10
+        {"x D", "5,7,1,6,4,2,3"},
+        {"#2 A,#6 D", "4,7,5,2,6,3,1"},
+        {"  n  a  ,  id  d  ", "4,7,5,2,6,3,1"},
+        {"S A", "3,5,4,2,1,6,7"},  // names in any case
+        {"", "1,2,3,4,5,6,7"},     // no criteria: the order stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criteria);
+        DataStore dw("d_mixed");
+        ASSERT_EQ(dw.SetSort(c.criteria), 1);
+        ASSERT_EQ(dw.Sort(), 1);
+        EXPECT_EQ(Ids(dw), c.ids);
+        EXPECT_EQ(dw.Describe("DataWindow.Table.Sort"), *c.criteria ? c.criteria : "?");
+    }
+}
+
+TEST_F(SortTest, BadCriteriaKeepThePrevious) {
+    DataStore dw("d_mixed");
+    ASSERT_EQ(dw.SetSort("n D"), 1);
+    for (const char* bad : {"nosuch A", "n X", "n A B", "n A,, zz", "#9 A", "#0", "n Ascending"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(dw.SetSort(bad), -1);
+        EXPECT_EQ(dw.Describe("DataWindow.Table.Sort"), "n D");
+    }
+    EXPECT_EQ(dw.SetSort("n A,,id D"), 1);  // an empty item between commas is skipped
+}
+
+TEST_F(SortTest, SortUsesTheObjectsCriteriaWhenNoneWasSet) {
+    DataStore buttons("d_vandrelmark_ddbuttons");
+    buttons.SetItem(1, "sortorder", 9.0);
+    ASSERT_EQ(buttons.Sort(), 1);
+    EXPECT_EQ(buttons.GetItemString(4, "buttonname"), "Sort Ascending");
+}
+
+TEST_F(SortTest, ManyRowsStayStable) {
+    DataStore dw("d_mixed");
+    dw.Reset();
+    for (int i = 0; i < 5000; ++i) {
+        int64_t r = dw.InsertRow(0);
+        dw.SetItem(r, "n", static_cast<double>(i % 7));
+        dw.SetItem(r, "id", static_cast<double>(i));
+        dw.SetItem(r, "s",
+                   std::string(i % 3 == 0   ? "Key"
+                               : i % 3 == 1 ? "key"
+                                            : "KEY") +
+                       std::to_string(i % 5));
+    }
+    ASSERT_EQ(dw.SetSort("s A, n D"), 1);
+    ASSERT_EQ(dw.Sort(), 1);
+    for (int64_t r = 2; r <= dw.RowCount(); ++r) {
+        std::string a = *dw.GetItemString(r - 1, "s"), b = *dw.GetItemString(r, "s");
+        double na = *dw.GetItemNumber(r - 1, "n"), nb = *dw.GetItemNumber(r, "n");
+        double ia = *dw.GetItemNumber(r - 1, "id"), ib = *dw.GetItemNumber(r, "id");
+        ASSERT_LE(CompareText(a, b), 0) << r;
+        if (a == b) {
+            ASSERT_GE(na, nb) << r;
+            if (na == nb) {
+                ASSERT_LT(ia, ib) << r;  // stable
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rt::dw
