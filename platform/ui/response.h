@@ -1,0 +1,44 @@
+// Response windows: OpenWithParm shows a window modally and returns when it has closed; the window reads
+// its parameter from the Message object and answers with CloseWithReturn (window.h), which the opener reads
+// from the Message object.
+//
+// The modal loop: while the window is open, run the posted events, then let the context's response driver
+// (driver.h) take one step with the innermost response window. When the driver has nothing left to do, the
+// loop asks the window to close (its closequery may refuse and post something, which the next round runs).
+// After kMaxRefusedCloses refused requests, or once the driver has taken kMaxDriverSteps steps, the loop
+// closes the window without asking (traced "close-forced"), so a test can never hang.
+//
+//   Ref<w_prompt> w;
+//   OpenWithParm(w, 2.0, parent);                  // blocks until w has closed
+//   auto* answer = Runtime().message().ObjectParm<s_restore_parms>();
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/ui/window.h"
+
+namespace rt::ui {
+
+inline constexpr int kMaxRefusedCloses = 3;
+inline constexpr int kMaxDriverSteps = 100'000;
+
+// Opens a new window of class W with `parm` in the Message object (a number in DoubleParm, a text in
+// StringParm, anything else in PowerObjectParm) and `parent` as its parent window; a response window blocks
+// until it has closed. Stores the window in `variable`; 1.
+template <class W, class T>
+int OpenWithParm(Ref<W>& variable, T&& parm, Window* parent = nullptr) {
+    auto owned = std::make_unique<W>();
+    variable = Ref<W>(owned.get());
+    return OpenWindow(std::move(owned), parent, MakeParm(std::forward<T>(parm)));
+}
+
+// The innermost open response window, or nullptr.
+Window* ModalWindow();
+
+namespace detail {
+// Runs the modal loop of `window` (called by OpenWindow).
+void RunModalLoop(Window& window);
+}  // namespace detail
+
+}  // namespace rt::ui
