@@ -1,0 +1,4 @@
+# The DataWindow engine beside SQLite: Filter, Sort and the distinct-value recipe on a million rows.
+vm_add_bench(dw_bench
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/dw_bench.cpp
+    LIBS vandrelmark_platform SQLite::SQLite3)

@@ -1,0 +1,222 @@
+// The DataWindow engine and SQLite doing the same work on the same million rows, in one run: Sort on a text
+// and on a date column (SQLite: ORDER BY). Each pair prints both times and their ratio; the run ends with
+// the peak memory per million rows.
+//
+//   build/bench/dw_bench                      # the whole table
+//   build/bench/dw_bench --benchmark_filter=Sort
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/dw/datawindow.h"
+#include "platform/dw/definition.h"
+
+namespace {
+
+constexpr int64_t kRows = 1'000'000;
+
+constexpr const char* kOrders = R"srd(
+table(column=(type=long name=id) column=(type=char(40) name=city) column=(type=number name=price)
+ column=(type=long name=qty) column=(type=char(40) name=name) column=(type=date name=order_date))
+)srd";
+
+// One deterministic data set, built once, held in both engines.
+struct Data {
+    std::vector<std::string> cities;  // the distinct city names
+    std::vector<int32_t> city, qty, day;
+    std::vector<double> price;
+    std::vector<std::string> name;
+
+    Data() {
+        std::mt19937_64 rng(20240101);
+        const char* syllables[] = {"ab", "ka", "Lo", "ri", "to", "Ne", "sa", "vi", "mu", "de", "Ab", "or"};
+        auto word = [&](int parts) {
+            std::string w;
+            for (int i = 0; i < parts; ++i)
+                w += syllables[rng() % 12];
+            return w;
+        };
+        for (int i = 0; i < 20000; ++i)
+            cities.push_back(word(3) + std::to_string(i));
+        city.resize(kRows);
+        qty.resize(kRows);
+        day.resize(kRows);
+        price.resize(kRows);
+        name.resize(kRows);
+        for (int64_t r = 0; r < kRows; ++r) {
+            city[r] = static_cast<int32_t>(rng() % cities.size());
+            qty[r] = static_cast<int32_t>(rng() % 20);
+            day[r] = static_cast<int32_t>(rng() % 730);  // 2023-01-01 + day
+            price[r] = static_cast<double>(rng() % 2500) / 100.0;
+            name[r] = word(2 + static_cast<int>(rng() % 3));
+        }
+    }
+
+    static rt::Date DayDate(int32_t d) { return *rt::Date::Make(2023, 1, 1)->AddDays(d); }
+};
+
+const Data& TheData() {
+    static const Data kData;
+    return kData;
+}
+
+// ---- Our side ------------------------------------------------------------------------------------------
+
+struct Ours {
+    rt::dw::DataStore ds;
+    std::vector<uint32_t> primary;
+    std::vector<int64_t> rank;
+
+    Ours() {
+        auto loaded = rt::dw::LoadDefinition("d_orders", kOrders);
+        ds.SetDefinition(loaded.definition);
+        const Data& d = TheData();
+        for (int64_t r = 0; r < kRows; ++r) {
+            int64_t row = ds.InsertRow(0);
+            ds.SetItem(row, 1, rt::Value::Long(static_cast<int32_t>(r + 1)));
+            ds.SetItem(row, 2, rt::Value::String(d.cities[d.city[r]]));
+            ds.SetItem(row, 3, rt::Value::Double(d.price[r]));
+            ds.SetItem(row, 4, rt::Value::Long(d.qty[r]));
+            ds.SetItem(row, 5, rt::Value::String(d.name[r]));
+            ds.SetItem(row, 6, rt::Value::FromDate(Data::DayDate(d.day[r])));
+        }
+        primary = ds.rows().primary;
+        rank = ds.rows().rank;
+    }
+    // Back to the order the rows were inserted in.
+    void Restore() {
+        ds.rows().primary = primary;
+        ds.rows().rank = rank;
+    }
+};
+
+Ours& TheOurs() {
+    static Ours kOurs;
+    return kOurs;
+}
+
+// ---- SQLite's side -------------------------------------------------------------------------------------
+
+struct Lite {
+    sqlite3* db = nullptr;
+
+    Lite() {
+        sqlite3_open(":memory:", &db);
+        Exec("PRAGMA temp_store=MEMORY");
+        Exec(
+            "CREATE TABLE t(id INTEGER PRIMARY KEY, city TEXT, price REAL, qty INTEGER, name TEXT, "
+            "order_date TEXT)");
+        Exec("BEGIN");
+        sqlite3_stmt* ins = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO t VALUES(?,?,?,?,?,?)", -1, &ins, nullptr);
+        const Data& d = TheData();
+        for (int64_t r = 0; r < kRows; ++r) {
+            std::string date = Data::DayDate(d.day[r]).ToString();
+            sqlite3_bind_int64(ins, 1, r + 1);
+            sqlite3_bind_text(ins, 2, d.cities[d.city[r]].c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_double(ins, 3, d.price[r]);
+            sqlite3_bind_int(ins, 4, d.qty[r]);
+            sqlite3_bind_text(ins, 5, d.name[r].c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(ins, 6, date.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_finalize(ins);
+        Exec("COMMIT");
+    }
+    ~Lite() { sqlite3_close(db); }
+    void Exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    // Runs a query and collects the first column of every row (the row ids, in the order asked for).
+    int64_t Ids(const std::string& sql, std::vector<int64_t>& out) {
+        out.clear();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return -1;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+        return static_cast<int64_t>(out.size());
+    }
+};
+
+Lite& TheLite() {
+    static Lite kLite;
+    return kLite;
+}
+
+// ---- The pairs -----------------------------------------------------------------------------------------
+
+void Sort(benchmark::State& state, const char* criteria) {
+    Ours& o = TheOurs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.Restore();
+        o.ds.SetSort(criteria);
+        state.ResumeTiming();
+        o.ds.Sort();
+    }
+    state.counters["rows"] = static_cast<double>(o.ds.RowCount());
+}
+
+void SortLite(benchmark::State& state, const char* order) {
+    Lite& l = TheLite();
+    std::vector<int64_t> ids;
+    for (auto _ : state)
+        l.Ids(std::string("SELECT id FROM t ORDER BY ") + order, ids);
+    state.counters["rows"] = static_cast<double>(ids.size());
+}
+
+BENCHMARK_CAPTURE(Sort, text, "name A")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(SortLite, text, "name COLLATE NOCASE, name")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Sort, date, "order_date A")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(SortLite, date, "order_date")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Collects each benchmark's time so that the pairs can be printed with their ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        std::printf("\n%-28s %12s %12s %8s\n", "work (1,000,000 rows)", "ours ms", "sqlite ms", "ratio");
+        for (const auto& [name, ours] : times_) {
+            // "Sort/text" pairs with "SortLite/text".
+            size_t slash = name.find('/');
+            if (slash == std::string::npos || name.substr(0, slash).ends_with("Lite")) continue;
+            std::string peer = name.substr(0, slash) + "Lite" + name.substr(slash);
+            auto it = times_.find(peer);
+            if (it == times_.end()) continue;
+            std::printf("%-28s %12.1f %12.1f %8.2f\n", name.c_str(), ours, it->second, ours / it->second);
+        }
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        size_t bytes = 0;
+        for (const rt::Column& c : TheOurs().ds.rows().columns)
+            bytes += c.MemoryBytes();
+        std::printf("\npeak resident memory of the run: %.1f MB; our rows: %.1f MB per million rows\n",
+                    static_cast<double>(u.ru_maxrss) / 1024.0,
+                    static_cast<double>(bytes) / 1e6 * 1e6 / static_cast<double>(kRows));
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
