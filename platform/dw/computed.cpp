@@ -20,6 +20,14 @@ std::optional<Value> DataWindow::ComputedItem(int64_t, const ColumnRef& column, 
     return Value::Null(ValueType::String);
 }
 
+std::string DataWindow::EvaluateAttribute(const ObjectDef&, const AttrValue& value, int64_t) const {
+    return std::string(value.Default());
+}
+
+std::string DataWindow::FormatForDisplay(const ColumnRef&, const Value& value) const {
+    return ToText(value);
+}
+
 std::string DataWindow::ComputedColtype(std::string_view) const {
     return "char(32766)";
 }

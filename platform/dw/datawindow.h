@@ -186,6 +186,31 @@ class DataWindow {
     // Recomputes group breaks (nothing to do beyond what Sort leaves).
     int GroupCalc();
 
+    // ---- What a control needs to paint and hit-test (DataWindow units) ----
+
+    struct Rect {
+        int64_t x = 0, y = 0, width = 0, height = 0;
+    };
+    // The height of a band: "header", "detail", "summary", "footer", "header.1", "trailer.1" (0 for a
+    // band the object does not have).
+    int64_t BandHeight(std::string_view band) const;
+    // The height of a detail row (every row has the detail band's height).
+    int64_t RowHeight(int64_t row) const;
+    // The names of the objects in `band` ("" for all), in definition order, which is painting order.
+    std::vector<std::string> ObjectsInBand(std::string_view band) const;
+    // An object's rectangle within its band; a line's from its end points. nullopt for no such object.
+    std::optional<Rect> ObjectRect(std::string_view object) const;
+    // An attribute of an object as it applies at `row`: the expression's value when it has one (its
+    // default when the expression fails or there is no such row), else the plain value; "!" for an
+    // unknown object or attribute.
+    std::string AttributeAt(std::string_view object, std::string_view attribute, int64_t row) const;
+    // The text a column or computed field shows at `row`: a code table's or drop-down child's display
+    // value, else the value in its display format; "" for a null or for no such row or field.
+    std::string DisplayText(int64_t row, const ColumnRef& field) const;
+    // The display value of `column` at `row` through its code table or drop-down child; the item's text
+    // when it has neither; null for a null item or no such row or column (lookupdisplay()).
+    NString LookupDisplay(int64_t row, const ColumnRef& column) const;
+
     // ---- Internal, for the other files of platform/dw ----
 
     struct FieldInfo;
@@ -223,6 +248,8 @@ class DataWindow {
     void DefinitionChanged();
     bool MarkModified(uint32_t slot);
     std::optional<Value> ComputedItem(int64_t row, const ColumnRef& column, Buffer buffer) const;
+    std::string EvaluateAttribute(const ObjectDef& object, const AttrValue& value, int64_t row) const;
+    std::string FormatForDisplay(const ColumnRef& field, const Value& value) const;
 
     std::string dataobject_;
     Definition def_;

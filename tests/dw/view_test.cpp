@@ -1,0 +1,81 @@
+// What a control asks to paint: band heights, objects per band and their rectangles, displayed texts
+// through code tables and drop-down children, and lookupdisplay's values.
+#include <gtest/gtest.h>
+
+#include "tests/dw/fixtures.h"
+
+namespace rt::dw {
+namespace {
+
+using testing::DataWindowTest;
+
+class ViewTest : public DataWindowTest {
+  protected:
+    DataStore host_{"d_host"};
+    DataStore buttons_{"d_vandrelmark_ddbuttons"};
+};
+
+TEST_F(ViewTest, BandsAndRectangles) {
+    EXPECT_EQ(host_.BandHeight("header"), 80);
+    EXPECT_EQ(host_.BandHeight("Detail"), 88);
+    EXPECT_EQ(host_.BandHeight("footer"), 0);
+    EXPECT_EQ(host_.BandHeight("header.1"), 0);  // no such group
+    EXPECT_EQ(host_.RowHeight(1), 88);
+    EXPECT_EQ(host_.RowHeight(4), 0);
+    EXPECT_EQ(host_.ObjectsInBand("header"), (std::vector<std::string>{"emp_id_t", "Emp_Name_T", "notes"}));
+    EXPECT_EQ(buttons_.ObjectsInBand("detail").size(), 6u);
+    auto r = host_.ObjectRect("emp_name");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->x, 347);
+    EXPECT_EQ(r->y, 8);
+    EXPECT_EQ(r->width, 500);
+    EXPECT_EQ(r->height, 76);
+    auto line = buttons_.ObjectRect("l_1");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->x, 155);
+    EXPECT_EQ(line->y, 84);
+    EXPECT_EQ(line->width, 887);
+    EXPECT_EQ(line->height, 0);
+    EXPECT_FALSE(host_.ObjectRect("nosuch"));
+    EXPECT_EQ(host_.AttributeAt("emp_id", "x", 1), "9");
+    EXPECT_EQ(host_.AttributeAt("emp_id", "visible", 1), "1");
+    EXPECT_EQ(host_.AttributeAt("nosuch", "x", 1), "!");
+}
+
+TEST_F(ViewTest, DisplayTextAndLookupDisplay) {
+    struct Case {
+        int64_t row;
+        const char* column;
+        const char* shown;
+        const char* lookup;  // nullptr: null
+    } cases[] = {
+        {1, "status", "Active", "Active"},  // a drop-down list box's code table
+        {2, "status", "Retired", "Retired"},
+        {3, "status", "", nullptr},
+        {1, "dept", "Sales", "Sales"},  // a drop-down DataWindow's display column
+        {2, "dept", "Research", "Research"},
+        {3, "dept", "", nullptr},
+        {1, "emp_name", "Carol", "Carol"},  // no code table: the item itself
+        {1, "emp_id", "3", "3"},
+        {9, "emp_id", "", nullptr},
+        {1, "nosuch", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " " + c.column);
+        EXPECT_EQ(host_.DisplayText(c.row, c.column), c.shown);
+        NString l = host_.LookupDisplay(c.row, c.column);
+        if (c.lookup) {
+            EXPECT_EQ(l, c.lookup);
+        } else {
+            EXPECT_TRUE(l.IsNull());
+        }
+    }
+    // A code that no entry holds shows as stored.
+    host_.SetItem(1, "status", 7.0);
+    EXPECT_EQ(host_.DisplayText(1, "status"), "7");
+    host_.SetItem(1, "dept", "X");
+    EXPECT_EQ(host_.LookupDisplay(1, "dept"), "X");
+}
+
+}  // namespace
+}  // namespace rt::dw
