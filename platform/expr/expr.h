@@ -28,7 +28,7 @@ enum class RowStatus : uint8_t { NotModified, DataModified, New, NewModified };
 
 // What an expression may name: columns and computed fields, by name in any case, with their types.
 class Schema {
-public:
+  public:
     virtual ~Schema() = default;
     // The index of the field named `name` (compared without regard to case), or -1.
     virtual int FindField(std::string_view name) const = 0;
@@ -38,7 +38,7 @@ public:
 
 // A schema from a list, for tests and simple owners.
 class SimpleSchema : public Schema {
-public:
+  public:
     struct Field {
         std::string name;
         ValueType type;
@@ -48,7 +48,7 @@ public:
     ValueType FieldType(int field) const override;
     std::string FieldName(int field) const override;
 
-private:
+  private:
     std::vector<Field> fields_;
 };
 
@@ -56,7 +56,7 @@ private:
 // during Filter() the sequence being filtered). Every method must accept any row and field number: out of
 // range gives a null of the field's type (or NotModified, or a null text).
 class RowSource {
-public:
+  public:
     virtual ~RowSource() = default;
     virtual int64_t RowCount() const = 0;
     // The DataWindow's current row (currentrow()), 0 when there is none.
@@ -84,7 +84,7 @@ class CompiledExpression;
 
 // The result of Compile: an expression or an error.
 class CompileResult {
-public:
+  public:
     CompileResult(std::shared_ptr<const CompiledExpression> e) : expr_(std::move(e)) {}  // NOLINT
     CompileResult(Error e) : error_(std::move(e)) {}                                     // NOLINT
     explicit operator bool() const { return expr_ != nullptr; }
@@ -93,7 +93,7 @@ public:
     std::shared_ptr<const CompiledExpression> get() const { return expr_; }
     const Error& error() const { return error_; }
 
-private:
+  private:
     std::shared_ptr<const CompiledExpression> expr_;
     Error error_;
 };
@@ -104,7 +104,7 @@ CompileResult Compile(std::string_view text, const Schema& schema);
 
 // An immutable compiled expression; one may be shared and evaluated by several callers at once.
 class CompiledExpression {
-public:
+  public:
     virtual ~CompiledExpression() = default;
 
     // The type of the value Evaluate answers (a null of this type when the result is null).
@@ -117,6 +117,11 @@ public:
     // of `candidates` is kept. The evaluator may take fast paths here (typed columns, hash sets).
     virtual void Select(const RowSource& rows, const std::vector<int64_t>& candidates,
                         std::vector<int64_t>& passed) const = 0;
+    // The values at the rows `row_numbers`, in order, into `out` (its content is replaced). Aggregates are
+    // computed once for the whole call, so a computed field shown on many rows costs one pass per
+    // aggregate, not one per row.
+    virtual void EvaluateMany(const RowSource& rows, const std::vector<int64_t>& row_numbers,
+                              std::vector<Value>& out) const;
     // The fields the expression reads (to know when a cached computed value goes stale).
     virtual const std::vector<int>& FieldsRead() const = 0;
     // True when the expression uses aggregate, relative-row or row-position functions (getrow, Item[-1],

@@ -1,0 +1,206 @@
+// The compiled form of an expression: a tree of typed nodes evaluated against an EvalState.
+//
+// Every node has a static type. Nodes answer through typed getters (GetInt, GetStr, ...) that report a
+// null by returning false, so the hot paths build no Value; Eval() gives the generic Value. Boolean
+// nodes also filter whole batches of rows with Select(). A compiled tree is immutable: everything that
+// changes while evaluating lives in the EvalState of the call. Internal to platform/expr.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/column.h"
+#include "platform/core/value.h"
+#include "platform/expr/expr.h"
+
+namespace rt::expr::detail {
+
+// How a node's value is held while evaluating.
+enum class Cat : uint8_t { Int, Dec, Dbl, Str, Bool, Date, DateTime, Time };
+Cat CatOf(ValueType t);
+inline bool IsNumCat(Cat c) {
+    return c == Cat::Int || c == Cat::Dec || c == Cat::Dbl;
+}
+
+enum class CmpOp : uint8_t { Eq, Ne, Lt, Gt, Le, Ge };
+// Whether a three-way result (-1, 0, 1) satisfies `op`.
+inline bool Holds(CmpOp op, int c) {
+    switch (op) {
+        case CmpOp::Eq:
+            return c == 0;
+        case CmpOp::Ne:
+            return c != 0;
+        case CmpOp::Lt:
+            return c < 0;
+        case CmpOp::Gt:
+            return c > 0;
+        case CmpOp::Le:
+            return c <= 0;
+        case CmpOp::Ge:
+            return c >= 0;
+    }
+    return false;
+}
+// The operator that gives the same answer with the operands swapped (a < b is b > a).
+CmpOp Swapped(CmpOp op);
+
+// A number of any kind, as read from a node.
+struct Num {
+    Cat k = Cat::Int;
+    int64_t i = 0;
+    Decimal d;
+    double f = 0;
+};
+// Three-way comparison of numbers, exact across kinds; kUnordered when a double is not a number.
+inline constexpr int kUnordered = 2;
+int CompareNum(const Num& a, const Num& b);
+int CompareDec(const Decimal& a, const Decimal& b);
+// A double compared with a decimal as its shortest round-trip form (so 0.1 equals 0.1).
+int CompareDblDec(double f, const Decimal& d);
+std::optional<Decimal> NumToDec(const Num& n);
+double NumToDbl(const Num& n);
+
+// A batch of rows for Select: row numbers and their slot ids (kNoSlot for a row outside 1..RowCount).
+inline constexpr size_t kNoSlot = static_cast<size_t>(-1);
+struct Batch {
+    const int64_t* rows = nullptr;
+    const size_t* slots = nullptr;
+    size_t size = 0;
+};
+// Positions within a batch, ascending.
+using Sel = std::vector<uint32_t>;
+
+// What an EvalState must provide for one compiled expression.
+struct StateShape {
+    int scratch_count = 0;
+    int aggregate_count = 0;
+    std::vector<std::pair<int, ValueType>> fields;  // the fields read, with their schema types
+};
+
+class EvalState {
+  public:
+    EvalState(const RowSource& rows, const StateShape& shape);
+    EvalState(const EvalState&) = delete;
+    EvalState& operator=(const EvalState&) = delete;
+
+    const RowSource& rows;
+    const int64_t row_count;
+    int64_t row = 0;
+    size_t slot = kNoSlot;
+    bool slot_known = false;
+
+    // Moves to `r`, finding its slot when it exists.
+    void At(int64_t r) {
+        row = r;
+        slot = (r >= 1 && r <= row_count) ? rows.SlotOf(r) : kNoSlot;
+        slot_known = true;
+    }
+    void At(int64_t r, size_t s) {
+        row = r;
+        slot = s;
+        slot_known = true;
+    }
+
+    // The typed storage of `field` when the source offers it with the schema's type, else nullptr.
+    const Column* ColumnOf(int field) const {
+        return field >= 0 && static_cast<size_t>(field) < columns_.size()
+                   ? columns_[static_cast<size_t>(field)]
+                   : nullptr;
+    }
+    std::string& Scratch(int id) { return scratch_[static_cast<size_t>(id)]; }
+
+    // Aggregate results of this call, computed once each.
+    bool HasAggregate(int id) const { return aggregate_done_[static_cast<size_t>(id)] != 0; }
+    const Value& Aggregate(int id) const { return aggregates_[static_cast<size_t>(id)]; }
+    void SetAggregate(int id, Value v) {
+        aggregates_[static_cast<size_t>(id)] = std::move(v);
+        aggregate_done_[static_cast<size_t>(id)] = 1;
+    }
+
+    // The moment of this call: today() and now() agree for every row of one call.
+    DateTime Now();
+
+    // Selection vectors for the Select kernels, reused across batches.
+    Sel& AcquireSel();
+    void ReleaseSel();
+
+  private:
+    std::vector<const Column*> columns_;
+    std::vector<std::string> scratch_;
+    std::vector<Value> aggregates_;
+    std::vector<uint8_t> aggregate_done_;
+    std::optional<DateTime> now_;
+    std::vector<std::unique_ptr<Sel>> sel_pool_;
+    size_t sel_used_ = 0;
+};
+
+// Borrows a selection vector from the state's pool for one scope.
+class ScopedSel {
+  public:
+    explicit ScopedSel(EvalState& s) : s_(s), sel_(s.AcquireSel()) {}
+    ~ScopedSel() { s_.ReleaseSel(); }
+    ScopedSel(const ScopedSel&) = delete;
+    ScopedSel& operator=(const ScopedSel&) = delete;
+    Sel& operator*() { return sel_; }
+    Sel* operator->() { return &sel_; }
+
+  private:
+    EvalState& s_;
+    Sel& sel_;
+};
+
+class Node {
+  public:
+    explicit Node(ValueType t) : type_(t), cat_(CatOf(t)) {}
+    virtual ~Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    ValueType type() const { return type_; }
+    Cat cat() const { return cat_; }
+
+    // The value at the state's row, as a Value of type() (a null of type() for null).
+    virtual Value Eval(EvalState& s) const = 0;
+    // True only for a boolean true.
+    virtual bool Truth(EvalState& s) const;
+
+    // Typed reads, for the node's own category only; false means null.
+    virtual bool GetInt(EvalState& s, int64_t& v) const;
+    virtual bool GetDec(EvalState& s, Decimal& v) const;
+    virtual bool GetDbl(EvalState& s, double& v) const;
+    virtual bool GetStr(EvalState& s, std::string_view& v) const;
+    virtual bool GetBool(EvalState& s, bool& v) const;
+    virtual bool GetDate(EvalState& s, Date& v) const;
+    virtual bool GetDateTime(EvalState& s, DateTime& v) const;
+    virtual bool GetTime(EvalState& s, Time& v) const;
+
+    // Appends to `out` the positions of `in` whose rows make the node true (boolean nodes).
+    virtual void Select(EvalState& s, const Batch& b, const Sel& in, Sel& out) const;
+
+    // A constant node (folded at compile time).
+    virtual bool IsConst() const { return false; }
+    // Whether the value depends only on the node's operands (no row, source or clock).
+    virtual bool Pure() const { return true; }
+
+    // The scratch text this node may use for GetStr; assigned when the node is made.
+    int scratch = -1;
+
+  private:
+    ValueType type_;
+    Cat cat_;
+};
+
+using NodePtr = std::unique_ptr<Node>;
+
+// Reads any numeric node into a Num; false for null.
+bool ReadNum(const Node& n, EvalState& s, Num& out);
+// Whether the node is null at the state's row, without building a Value.
+bool IsNullAt(const Node& n, EvalState& s);
+// A number converted to a numeric value type (null when it cannot be held).
+Value NumToValue(const Num& n, ValueType t);
+
+}  // namespace rt::expr::detail
