@@ -377,9 +377,7 @@ int DataWindow::SetAttribute(std::string_view path, std::string value, std::stri
     std::string attr = ToLower(path.substr(dot + 1));
     if (EqualsNoCase(head, "datawindow")) {
         if (attr == "table.filter") {
-            filter_ = value;
-            filter_set_ = true;
-            return 1;
+            return SetFilter(value) == 1 ? 1 : fail("the filter \"" + value + "\" is not valid");
         }
         if (attr == "table.sort")
             return SetSort(value) == 1 ? 1 : fail("the sort \"" + value + "\" is not valid");

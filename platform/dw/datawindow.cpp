@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/column.h"
+#include "platform/dw/expr_cache.h"
 #include "platform/dw/registry.h"
 
 namespace rt::dw {
@@ -74,7 +75,13 @@ void DataWindow::LoadStoredRows() {
     RowsChanged();
 }
 
-void DataWindow::DefinitionChanged() {}
+std::string_view DataWindow::Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
 
 int DataWindow::ColumnIndex(const ColumnRef& column) const {
     if (column.by_number()) {

@@ -175,6 +175,21 @@ class DataWindow {
     bool redraw() const { return redraw_; }
     const RedrawCounts& redraw_counts() const { return redraw_counts_; }
 
+    // ---- Filter and Find ----
+
+    // Sets the filter expression, kept exactly as given ("" for none); -1 for an expression that does not
+    // compile, and the previous filter stays.
+    int SetFilter(std::string_view expression);
+    // Applies the filter to the rows of the primary and filter buffers: rows for which it is true are in the
+    // primary buffer, the others in the filter buffer, each keeping its place among its neighbours.
+    int Filter();
+    // The first row from `start` to `end` (backward when start > end) for which `expression` is true; an
+    // end past the last row is taken as the last row. 0 for none, -1 for an expression that does not
+    // compile.
+    int64_t Find(std::string_view expression, int64_t start, int64_t end) const;
+    // The value of `expression` at `row` of the primary buffer; nullopt when it does not compile.
+    std::optional<Value> Evaluate(std::string_view expression, int64_t row) const;
+
     // ---- Sort ----
 
     // Criteria "name A, name D" (a bare name ascending; "#n" names column n); -1 for an unknown name or a
@@ -222,6 +237,13 @@ class DataWindow {
     std::optional<uint32_t> SlotOf(int64_t row, Buffer buffer) const;
     // True when `name` (any case) is a computed field of the object.
     bool IsComputedField(std::string_view name) const;
+    // Expression fields: the table's columns (0..n-1), then the computed fields in definition order.
+    int FieldIndex(std::string_view name) const;
+    std::string FieldName(int field) const;
+    ValueType FieldType(int field) const;
+    Value FieldValue(int field, const expr::RowSource& rows, int64_t row, uint32_t slot) const;
+    // The display value of `value` through column `column`'s code table or drop-down child.
+    NString DisplayValueOf(int column, const Value& value) const;
     // The computed field's value in every row of the primary buffer.
     std::vector<Value> ComputedValues(std::string_view name) const;
     // What Describe answers for a computed field's Coltype.
@@ -237,6 +259,13 @@ class DataWindow {
     friend class Describer;
     friend class Modifier;
     friend class Sharing;
+
+    struct ExprCache;
+    ExprCache& Exprs() const;
+    const expr::CompiledExpression* ComputedExpression(size_t k) const;
+    std::shared_ptr<const expr::CompiledExpression> CompileText(std::string_view text,
+                                                                std::string* error) const;
+    static std::string_view Trimmed(std::string_view s);
 
     void Load(std::shared_ptr<const Definition> definition);
     void LoadStoredRows();
@@ -273,6 +302,7 @@ class DataWindow {
     RedrawCounts redraw_counts_;
 
     std::vector<std::pair<std::string, std::unique_ptr<DataWindow>>> children_;  // by column name
+    mutable std::unique_ptr<ExprCache> exprs_;
 };
 
 // A DataWindow without a control.

@@ -84,7 +84,12 @@ NString DataWindow::LookupDisplay(int64_t row, const ColumnRef& column) const {
     if (c < 0) return NString::Null();
     auto v = GetItem(row, c + 1);
     if (!v || v->is_null()) return NString::Null();
-    std::string text = ToText(*v);
+    return DisplayValueOf(c, *v);
+}
+
+NString DataWindow::DisplayValueOf(int c, const Value& v) const {
+    if (c < 0 || c >= static_cast<int>(def_.columns.size()) || v.is_null()) return NString::Null();
+    std::string text = ToText(v);
     const ColumnDef& col = def_.columns[static_cast<size_t>(c)];
     int o = def_.FindObject(col.name);
     std::string style = o >= 0 ? EditStyleOf(def_.objects[static_cast<size_t>(o)]) : "edit";
@@ -109,9 +114,9 @@ NString DataWindow::LookupDisplay(int64_t row, const ColumnRef& column) const {
     for (const CodeEntry& e : col.codes) {
         if (e.data == text) return NString(e.display);
         // Numbers match by value: a code "1" stands for 1.0 too.
-        if (v->is_numeric()) {
+        if (v.is_numeric()) {
             auto d = Decimal::Parse(e.data);
-            auto mine = v->AsDecimal();
+            auto mine = v.AsDecimal();
             if (d && mine && *d == *mine) return NString(e.display);
         }
     }
@@ -141,6 +146,10 @@ std::string DataWindow::DisplayText(int64_t row, const ColumnRef& field) const {
     auto v = GetItem(row, field);
     if (!v || v->is_null()) return "";
     return FormatForDisplay(field, *v);
+}
+
+std::string DataWindow::FormatForDisplay(const ColumnRef&, const Value& value) const {
+    return ToText(value);
 }
 
 }  // namespace rt::dw

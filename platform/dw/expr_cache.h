@@ -1,0 +1,23 @@
+// Internal to platform/dw: the compiled expressions of one DataWindow's current definition.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dw/datawindow.h"
+#include "platform/expr/expr.h"
+
+namespace rt::dw {
+
+// Compiled expressions by text, and the computed fields' own; dropped when the definition changes.
+struct DataWindow::ExprCache {
+    std::map<std::string, expr::CompileResult, std::less<>> by_text;
+    std::vector<int> computed;  // object index of each computed field, in field order after the columns
+    std::vector<std::shared_ptr<const expr::CompiledExpression>> computed_exprs;
+    std::vector<uint8_t> computed_state;  // 0 not compiled, 1 compiling, 2 done
+};
+
+}  // namespace rt::dw

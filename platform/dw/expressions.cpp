@@ -1,0 +1,310 @@
+// The engine's side of the expression language: the schema of columns and computed fields, the rows an
+// expression reads (a buffer, or the sequence being filtered), the compiled-expression cache, and
+// everything that evaluates: SetFilter, Filter, Find, computed fields and attribute expressions.
+#include <algorithm>
+#include <map>
+
+#include "platform/dw/datawindow.h"
+#include "platform/dw/expr_cache.h"
+#include "platform/expr/expr.h"
+
+namespace rt::dw {
+
+namespace {
+
+// Fields: the table's columns, then the computed fields in definition order.
+class EngineSchema : public expr::Schema {
+  public:
+    explicit EngineSchema(const DataWindow& dw) : dw_(dw) {}
+    int FindField(std::string_view name) const override { return dw_.FieldIndex(name); }
+    ValueType FieldType(int field) const override { return dw_.FieldType(field); }
+    std::string FieldName(int field) const override { return dw_.FieldName(field); }
+
+  private:
+    const DataWindow& dw_;
+};
+
+// Rows 1..n are the slots of `slots`, in order.
+class EngineRows : public expr::RowSource {
+  public:
+    EngineRows(const DataWindow& dw, const std::vector<uint32_t>& slots, int64_t current)
+        : dw_(dw), slots_(slots), current_(current) {}
+    int64_t RowCount() const override { return static_cast<int64_t>(slots_.size()); }
+    int64_t CurrentRow() const override { return current_; }
+    Value GetValue(int field, int64_t row) const override {
+        if (row < 1 || row > RowCount()) return Value::Null(dw_.FieldType(field));
+        return dw_.FieldValue(field, *this, row, slots_[static_cast<size_t>(row - 1)]);
+    }
+    expr::RowStatus GetRowStatus(int64_t row) const override {
+        if (row < 1 || row > RowCount()) return expr::RowStatus::NotModified;
+        return dw_.rows().status[slots_[static_cast<size_t>(row - 1)]];
+    }
+    NString LookupDisplay(int field, int64_t row) const override {
+        if (row < 1 || row > RowCount()) return NString::Null();
+        Value v = GetValue(field, row);
+        if (v.is_null()) return NString::Null();
+        if (field < static_cast<int>(dw_.definition().columns.size())) return dw_.DisplayValueOf(field, v);
+        return NString(ToText(v));
+    }
+    const Column* StoredColumn(int field) const override {
+        if (field < 0 || field >= static_cast<int>(dw_.rows().columns.size())) return nullptr;
+        return &dw_.rows().columns[static_cast<size_t>(field)];
+    }
+    size_t SlotOf(int64_t row) const override {
+        if (row < 1 || row > RowCount()) return SIZE_MAX;
+        return slots_[static_cast<size_t>(row - 1)];
+    }
+
+    mutable int depth = 0;  // computed fields reading computed fields
+
+  private:
+    const DataWindow& dw_;
+    const std::vector<uint32_t>& slots_;
+    int64_t current_;
+};
+
+std::string AttributeText(const Value& v) {
+    if (v.type() == ValueType::Boolean) return v.boolean() ? "1" : "0";
+    return ToText(v);
+}
+
+std::string ColtypeOf(ValueType t) {
+    switch (t) {
+        case ValueType::String:
+            return "char(32766)";
+        case ValueType::Boolean:
+            return "boolean";
+        case ValueType::Integer:
+            return "int";
+        case ValueType::Long:
+            return "long";
+        case ValueType::ULong:
+            return "ulong";
+        case ValueType::Real:
+            return "real";
+        case ValueType::Double:
+            return "number";
+        case ValueType::Decimal:
+            return "decimal";
+        case ValueType::Date:
+            return "date";
+        case ValueType::DateTime:
+            return "datetime";
+        case ValueType::Time:
+            return "time";
+    }
+    return "?";
+}
+
+}  // namespace
+
+// ---- Schema ---------------------------------------------------------------------------------------------
+
+DataWindow::ExprCache& DataWindow::Exprs() const {
+    if (!exprs_) {
+        exprs_ = std::make_unique<ExprCache>();
+        for (size_t i = 0; i < def_.objects.size(); ++i) {
+            if (def_.objects[i].kind == "compute" && !def_.objects[i].name.empty()) {
+                exprs_->computed.push_back(static_cast<int>(i));
+            }
+        }
+        exprs_->computed_exprs.resize(exprs_->computed.size());
+        exprs_->computed_state.resize(exprs_->computed.size());
+    }
+    return *exprs_;
+}
+
+void DataWindow::DefinitionChanged() {
+    exprs_.reset();
+}
+
+int DataWindow::FieldIndex(std::string_view name) const {
+    int c = def_.FindColumn(name);
+    if (c >= 0) return c;
+    const ExprCache& e = Exprs();
+    for (size_t k = 0; k < e.computed.size(); ++k) {
+        if (EqualsNoCase(def_.objects[static_cast<size_t>(e.computed[k])].name, name)) {
+            return static_cast<int>(def_.columns.size() + k);
+        }
+    }
+    return -1;
+}
+
+std::string DataWindow::FieldName(int field) const {
+    if (field < 0) return "";
+    if (field < static_cast<int>(def_.columns.size())) return def_.columns[static_cast<size_t>(field)].name;
+    size_t k = static_cast<size_t>(field) - def_.columns.size();
+    const ExprCache& e = Exprs();
+    return k < e.computed.size() ? def_.objects[static_cast<size_t>(e.computed[k])].name : "";
+}
+
+const expr::CompiledExpression* DataWindow::ComputedExpression(size_t k) const {
+    ExprCache& e = Exprs();
+    if (k >= e.computed.size()) return nullptr;
+    if (e.computed_state[k] == 0) {
+        e.computed_state[k] = 1;  // a field that reads itself, directly or not, sees a text field here
+        const AttrValue* text = def_.objects[static_cast<size_t>(e.computed[k])].attrs.Find("expression");
+        EngineSchema schema(*this);
+        auto compiled = expr::Compile(text ? text->raw : "", schema);
+        e.computed_exprs[k] = compiled.get();
+        e.computed_state[k] = 2;
+    }
+    return e.computed_exprs[k].get();
+}
+
+ValueType DataWindow::FieldType(int field) const {
+    if (field < 0) return ValueType::String;
+    if (field < static_cast<int>(def_.columns.size())) return def_.columns[static_cast<size_t>(field)].type;
+    size_t k = static_cast<size_t>(field) - def_.columns.size();
+    ExprCache& e = Exprs();
+    if (k < e.computed_state.size() && e.computed_state[k] == 1) return ValueType::String;
+    const expr::CompiledExpression* c = ComputedExpression(k);
+    return c ? c->ResultType() : ValueType::String;
+}
+
+Value DataWindow::FieldValue(int field, const expr::RowSource& rows, int64_t row, uint32_t slot) const {
+    if (field < 0) return Value::Null(ValueType::String);
+    if (field < static_cast<int>(def_.columns.size()))
+        return store_->columns[static_cast<size_t>(field)].Get(slot);
+    const expr::CompiledExpression* c = ComputedExpression(static_cast<size_t>(field) - def_.columns.size());
+    if (!c) return Value::Null(ValueType::String);
+    auto* engine_rows = dynamic_cast<const EngineRows*>(&rows);
+    if (engine_rows && engine_rows->depth > 32) return Value::Null(c->ResultType());
+    if (engine_rows) ++engine_rows->depth;
+    Value v = c->Evaluate(rows, row);
+    if (engine_rows) --engine_rows->depth;
+    return v;
+}
+
+std::shared_ptr<const expr::CompiledExpression> DataWindow::CompileText(std::string_view text,
+                                                                        std::string* error) const {
+    ExprCache& e = Exprs();
+    auto it = e.by_text.find(text);
+    if (it == e.by_text.end()) {
+        EngineSchema schema(*this);
+        it = e.by_text.emplace(std::string(text), expr::Compile(text, schema)).first;
+    }
+    if (!it->second && error) *error = it->second.error().message;
+    return it->second.get();
+}
+
+// ---- Filter and Find ------------------------------------------------------------------------------------
+
+int DataWindow::SetFilter(std::string_view expression) {
+    if (!Trimmed(expression).empty() && !CompileText(expression, nullptr)) return -1;
+    filter_ = std::string(expression);
+    filter_set_ = true;
+    return 1;
+}
+
+int DataWindow::Filter() {
+    RowStore& s = *store_;
+    std::vector<uint32_t> all = s.MergedOrder();
+    if (Trimmed(filter_).empty()) {
+        s.primary = std::move(all);
+        s.filtered.clear();
+        RowsChanged();
+        return 1;
+    }
+    auto compiled = CompileText(filter_, nullptr);
+    if (!compiled) return -1;
+    EngineRows rows(*this, all, current_row_);
+    std::vector<int64_t> candidates(all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        candidates[i] = static_cast<int64_t>(i) + 1;
+    std::vector<int64_t> passed;
+    passed.reserve(all.size());
+    compiled->Select(rows, candidates, passed);
+    std::vector<uint32_t> primary, filtered;
+    primary.reserve(passed.size());
+    filtered.reserve(all.size() - std::min(all.size(), passed.size()));
+    size_t p = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        // `passed` is in the order of `candidates`, that is of `all`.
+        if (p < passed.size() && passed[p] == static_cast<int64_t>(i) + 1) {
+            primary.push_back(all[i]);
+            ++p;
+        } else {
+            filtered.push_back(all[i]);
+        }
+    }
+    s.primary = std::move(primary);
+    s.filtered = std::move(filtered);
+    RowsChanged();
+    return 1;
+}
+
+int64_t DataWindow::Find(std::string_view expression, int64_t start, int64_t end) const {
+    std::string error;
+    auto compiled = CompileText(expression, &error);
+    if (!compiled) return -1;
+    int64_t n = RowCount();
+    if (n == 0) return 0;
+    EngineRows rows(*this, store_->primary, current_row_);
+    if (start <= end) {
+        for (int64_t r = std::max<int64_t>(start, 1); r <= std::min(end, n); ++r) {
+            if (compiled->IsTrue(rows, r)) return r;
+        }
+    } else {
+        for (int64_t r = std::min(start, n); r >= std::max<int64_t>(end, 1); --r) {
+            if (compiled->IsTrue(rows, r)) return r;
+        }
+    }
+    return 0;
+}
+
+std::optional<Value> DataWindow::Evaluate(std::string_view expression, int64_t row) const {
+    auto compiled = CompileText(expression, nullptr);
+    if (!compiled) return std::nullopt;
+    EngineRows rows(*this, store_->primary, current_row_);
+    return compiled->Evaluate(rows, row);
+}
+
+// ---- Computed fields and attribute expressions ----------------------------------------------------------
+
+bool DataWindow::IsComputedField(std::string_view name) const {
+    return FieldIndex(name) >= static_cast<int>(def_.columns.size());
+}
+
+std::optional<Value> DataWindow::ComputedItem(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    if (column.by_number()) return std::nullopt;
+    int field = FieldIndex(column.name());
+    if (field < static_cast<int>(def_.columns.size())) return std::nullopt;
+    const auto& slots = store_->Of(buffer);
+    if (row < 1 || row > static_cast<int64_t>(slots.size())) return std::nullopt;
+    EngineRows rows(*this, slots, current_row_);
+    return rows.GetValue(field, row);
+}
+
+std::vector<Value> DataWindow::ComputedValues(std::string_view name) const {
+    int field = FieldIndex(name);
+    const auto& slots = store_->primary;
+    std::vector<Value> out;
+    if (field < static_cast<int>(def_.columns.size())) return out;
+    const expr::CompiledExpression* c = ComputedExpression(static_cast<size_t>(field) - def_.columns.size());
+    if (!c) return std::vector<Value>(slots.size(), Value::Null(ValueType::String));
+    EngineRows rows(*this, slots, current_row_);
+    std::vector<int64_t> numbers(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i)
+        numbers[i] = static_cast<int64_t>(i) + 1;
+    c->EvaluateMany(rows, numbers, out);
+    return out;
+}
+
+std::string DataWindow::ComputedColtype(std::string_view name) const {
+    int field = FieldIndex(name);
+    if (field < static_cast<int>(def_.columns.size())) return "?";
+    return ColtypeOf(FieldType(field));
+}
+
+std::string DataWindow::EvaluateAttribute(const ObjectDef&, const AttrValue& value, int64_t row) const {
+    std::string fallback(value.Default());
+    if (row < 1 || row > RowCount()) return fallback;
+    auto compiled = CompileText(value.Expression(), nullptr);
+    if (!compiled) return fallback;
+    EngineRows rows(*this, store_->primary, current_row_);
+    Value v = compiled->Evaluate(rows, row);
+    return v.is_null() ? fallback : AttributeText(v);
+}
+
+}  // namespace rt::dw
