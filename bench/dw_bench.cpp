@@ -1,5 +1,8 @@
-// The DataWindow engine and SQLite doing the same work on the same million rows, in one run: Sort on a text
-// and on a date column (SQLite: ORDER BY). Each pair prints both times and their ratio; the run ends with
+// The DataWindow engine and SQLite doing the same work on the same million rows, in one run: Filter with four
+// predicates (SQLite: the same WHERE into a temporary table of row ids), Sort on a text and on a date column
+// (SQLite: ORDER BY), and the value list's distinct-value recipe (InsertRow and SetItem per value into a
+// DataStore, Sort, Filter "getrow()=1 or Item <> Item[-1]", RowsDiscard; SQLite: SELECT DISTINCT ... ORDER
+// BY) for 1,000 and 200,000 distinct values. Each pair prints both times and their ratio; the run ends with
 // the peak memory per million rows.
 //
 //   build/bench/dw_bench                      # the whole table
@@ -33,6 +36,8 @@ struct Data {
     std::vector<int32_t> city, qty, day;
     std::vector<double> price;
     std::vector<std::string> name;
+    std::vector<std::string> few, many;  // 1,000 and 200,000 distinct values
+    std::string city_list;               // 5,000 quoted city names, comma-separated
 
     Data() {
         std::mt19937_64 rng(20240101);
@@ -57,6 +62,17 @@ struct Data {
             price[r] = static_cast<double>(rng() % 2500) / 100.0;
             name[r] = word(2 + static_cast<int>(rng() % 3));
         }
+        few.resize(kRows);
+        many.resize(kRows);
+        std::vector<std::string> many_values(200000);
+        for (size_t i = 0; i < many_values.size(); ++i)
+            many_values[i] = word(2) + std::to_string(i);
+        for (int64_t r = 0; r < kRows; ++r) {
+            few[r] = "v" + std::to_string(rng() % 1000);
+            many[r] = many_values[rng() % many_values.size()];
+        }
+        for (int i = 0; i < 5000; ++i)
+            city_list += (i ? ",'" : "'") + cities[static_cast<size_t>(i) * 4] + "'";
     }
 
     static rt::Date DayDate(int32_t d) { return *rt::Date::Make(2023, 1, 1)->AddDays(d); }
@@ -112,10 +128,10 @@ struct Lite {
         Exec("PRAGMA temp_store=MEMORY");
         Exec(
             "CREATE TABLE t(id INTEGER PRIMARY KEY, city TEXT, price REAL, qty INTEGER, name TEXT, "
-            "order_date TEXT)");
+            "order_date TEXT, few TEXT, many TEXT)");
         Exec("BEGIN");
         sqlite3_stmt* ins = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO t VALUES(?,?,?,?,?,?)", -1, &ins, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO t VALUES(?,?,?,?,?,?,?,?)", -1, &ins, nullptr);
         const Data& d = TheData();
         for (int64_t r = 0; r < kRows; ++r) {
             std::string date = Data::DayDate(d.day[r]).ToString();
@@ -125,6 +141,8 @@ struct Lite {
             sqlite3_bind_int(ins, 4, d.qty[r]);
             sqlite3_bind_text(ins, 5, d.name[r].c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_text(ins, 6, date.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(ins, 7, d.few[r].c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(ins, 8, d.many[r].c_str(), -1, SQLITE_STATIC);
             sqlite3_step(ins);
             sqlite3_reset(ins);
         }
@@ -132,8 +150,25 @@ struct Lite {
         Exec("COMMIT");
     }
     ~Lite() { sqlite3_close(db); }
-    void Exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    void Exec(const char* sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            std::fprintf(stderr, "sqlite: %s\n", error ? error : "?");
+            sqlite3_free(error);
+        }
+    }
     // Runs a query and collects the first column of every row (the row ids, in the order asked for).
+    // Runs a query and collects the first column of every row as text.
+    int64_t Texts(const std::string& sql, std::vector<std::string>& out) {
+        out.clear();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return -1;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        return static_cast<int64_t>(out.size());
+    }
     int64_t Ids(const std::string& sql, std::vector<int64_t>& out) {
         out.clear();
         sqlite3_stmt* st = nullptr;
@@ -151,6 +186,61 @@ Lite& TheLite() {
 }
 
 // ---- The pairs -----------------------------------------------------------------------------------------
+
+std::string Predicate(int which, bool lite) {
+    const Data& d = TheData();
+    switch (which) {
+        case 0:
+            return "city in (" + d.city_list + ")";
+        case 1:
+            return "price > 12.5 and qty <= 9";
+        case 2:
+            return lite ? "lower(name) like '%ab%'" : "LOWER(String(name)) Like \"%ab%\"";
+        default:
+            return lite ? "order_date >= '2024-01-01' and order_date < '2024-04-01'"
+                        : "order_date >= date(\"2024-01-01\") and order_date < date(\"2024-04-01\")";
+    }
+}
+
+void Filter(benchmark::State& state, int which) {
+    Ours& o = TheOurs();
+    std::string expr = Predicate(which, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.ds.SetFilter("");
+        o.ds.Filter();
+        state.ResumeTiming();
+        if (o.ds.SetFilter(expr) != 1 || o.ds.Filter() != 1) state.SkipWithError("the filter was refused");
+    }
+    state.counters["rows"] = static_cast<double>(o.ds.RowCount());
+    o.ds.SetFilter("");
+    o.ds.Filter();
+}
+
+void FilterLite(benchmark::State& state, int which) {
+    Lite& l = TheLite();
+    std::string sql = "CREATE TEMP TABLE r AS SELECT id FROM t WHERE " + Predicate(which, true);
+    int64_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        l.Exec("DROP TABLE IF EXISTS temp.r");
+        state.ResumeTiming();
+        l.Exec(sql.c_str());
+    }
+    std::vector<int64_t> count;
+    l.Ids("SELECT count(*) FROM temp.r", count);
+    if (!count.empty()) rows = count[0];
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+BENCHMARK_CAPTURE(Filter, a_city_in_5000, 0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(FilterLite, a_city_in_5000, 0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Filter, b_price_qty, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(FilterLite, b_price_qty, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Filter, c_lower_like, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(FilterLite, c_lower_like, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Filter, d_date_range, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(FilterLite, d_date_range, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void Sort(benchmark::State& state, const char* criteria) {
     Ours& o = TheOurs();
@@ -176,6 +266,50 @@ BENCHMARK_CAPTURE(Sort, text, "name A")->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK_CAPTURE(SortLite, text, "name COLLATE NOCASE, name")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(Sort, date, "order_date A")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(SortLite, date, "order_date")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr const char* kValueList = R"srd(
+table(column=(type=char(1) name=check initial="1") column=(type=char(256) name=item)
+ column=(type=number name=numericitem) column=(type=date name=dateitem) column=(type=datetime name=datetimeitem)
+ column=(type=time name=timeitem) column=(type=char(1) name=checkyear initial="1")
+ column=(type=char(1) name=checkmonth initial="1"))
+)srd";
+
+// The value list's recipe: every value into a fresh DataStore, sorted, duplicates filtered out and dropped.
+void Distinct(benchmark::State& state, bool many) {
+    const Data& d = TheData();
+    const auto& values = many ? d.many : d.few;
+    auto def = rt::dw::LoadDefinition("d_values", kValueList).definition;
+    int64_t distinct = 0;
+    for (auto _ : state) {
+        rt::dw::DataStore ds;
+        ds.SetDefinition(def);
+        for (const std::string& v : values) {
+            int64_t row = ds.InsertRow(0);
+            ds.SetItem(row, "Item", rt::Value::String(v));
+        }
+        ds.SetSort("item");
+        ds.Sort();
+        ds.SetFilter("getrow()=1 or Item <> Item[-1]");
+        ds.Filter();
+        if (ds.FilteredCount() > 0) ds.RowsDiscard(1, ds.FilteredCount(), rt::dw::Buffer::Filter);
+        distinct = ds.RowCount();
+    }
+    state.counters["distinct"] = static_cast<double>(distinct);
+}
+
+void DistinctLite(benchmark::State& state, bool many) {
+    Lite& l = TheLite();
+    std::string column = many ? "many" : "few";
+    std::vector<std::string> out;
+    for (auto _ : state)
+        l.Texts("SELECT DISTINCT " + column + " FROM t ORDER BY " + column, out);
+    state.counters["distinct"] = static_cast<double>(out.size());
+}
+
+BENCHMARK_CAPTURE(Distinct, values_1000, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctLite, values_1000, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Distinct, values_200000, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctLite, values_200000, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Collects each benchmark's time so that the pairs can be printed with their ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
