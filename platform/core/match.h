@@ -58,6 +58,9 @@ class MatchPattern {
 
     std::vector<Item> items_;
     std::vector<Range> ranges_;
+    // reach_[i]: the last item position reached from i by skipping optional items (i itself when item i
+    // must match).
+    std::vector<uint32_t> reach_;
     bool valid_ = true;
     bool anchored_start_ = false;
     bool anchored_end_ = false;

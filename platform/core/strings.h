@@ -124,7 +124,7 @@ NBool IsDate(const NString& s);
 // True when the text is a time in the default form "hh:mm", "hh:mm:ss" or "hh:mm:ss:ffffff".
 NBool IsTime(const NString& s);
 
-// The number a text holds (text::IsNumber), 0 when it holds none. Integer and Long round a fraction by the
+// The number a text holds, 0 when IsNumber is false for it. Integer and Long round a fraction by the
 // one rule (rounding.h: halves away from zero) and saturate at the ends of the 32-bit range. Dec keeps 18
 // digits after the point, rounding the rest, and is null when the integer part passes 38 digits. Double
 // gives the nearest double.
@@ -134,7 +134,7 @@ NDec Dec(const NString& s);
 NDouble Double(const NString& s);
 
 // The same for any value: a text as above, a number converted (integers by the one rounding rule), a
-// boolean as 1 or 0, a date or time 0. A null gives null.
+// boolean as 1 or 0, a date or time 0 (Dec is null for a double beyond 38 digits). A null gives null.
 NInt Integer(const Value& v);
 NLong Long(const Value& v);
 NDec Dec(const Value& v);

@@ -30,10 +30,17 @@ struct Utf8Char {
 // The character that starts at byte `i` of `s`; bytes == 0 when i is at or past the end.
 Utf8Char DecodeUtf8(std::string_view s, size_t i);
 
+// True when byte `i` of `s` starts a character or is the end of the text; false inside a character and
+// past the end.
+bool IsCharBoundary(std::string_view s, size_t i);
+
 // True when `s` is all ASCII (then bytes and units agree).
 bool IsAscii(std::string_view s);
 
-// Appends the UTF-8 form of a code point; a value from DecodeUtf8 for a stray byte appends that byte again.
+// Writes the UTF-8 form of a code point into `out` and returns its length (1 to 4); a value from DecodeUtf8
+// for a stray byte writes that byte again.
+size_t EncodeUtf8(uint32_t code, char out[4]);
+// Appends the UTF-8 form of a code point, as EncodeUtf8 writes it.
 void AppendUtf8(uint32_t code, std::string& out);
 
 // Lower and upper case of one code point. Covered: the ASCII letters and the letters with a one-to-one
