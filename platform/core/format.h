@@ -47,8 +47,8 @@
 //
 // Booleans show "true" or "false" whatever the format (the null section applies to them).
 //
-// Malformed formats never fail: unknown codes are literal, an unclosed quote or bracket is literal to the
-// end, a "\" at the end is a literal "\". Output is at most the format's length plus the value's digits.
+// Malformed formats never fail: unknown codes are literal, an unclosed quote runs to the end of its section,
+// an unclosed "[" is a literal "[", a "\" at the end is a literal "\".
 #pragma once
 
 #include <memory>
