@@ -32,6 +32,10 @@ class PushButtonBase : public TextControl {
 
     Event<long()> clicked{this, "clicked"};
 
+    // A click (release over the button) or Space raises clicked.
+    void InputRelease(Point local, bool inside) override;
+    void InputDefaultKey(KeyCode key, uint32_t flags) override;
+
   protected:
     using TextControl::TextControl;
 };
@@ -67,6 +71,12 @@ class CheckBox : public TextControl {
 
     // Raised after the user's click (or Space) has toggled Checked.
     Event<long()> clicked{this, "clicked"};
+
+    void InputRelease(Point local, bool inside) override;
+    void InputDefaultKey(KeyCode key, uint32_t flags) override;
+
+  private:
+    void Toggle();
 };
 
 // A radio button; the user's click checks it and unchecks the other radio buttons of its container.
@@ -79,6 +89,12 @@ class RadioButton : public TextControl {
 
     // Raised after the user's click (or Space) has checked the button.
     Event<long()> clicked{this, "clicked"};
+
+    void InputRelease(Point local, bool inside) override;
+    void InputDefaultKey(KeyCode key, uint32_t flags) override;
+
+  private:
+    void Select();
 };
 
 // `control` as a button that can be Default or Cancel (command button, picture button, OLE control), or

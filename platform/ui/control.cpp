@@ -97,4 +97,8 @@ int Control::SetRedraw(bool redraw) {
     return 1;
 }
 
+void Control::InputPointerMove(uint32_t flags, Point local) {
+    mousemove(flags, local.x, local.y);
+}
+
 }  // namespace rt::ui

@@ -68,6 +68,20 @@ class Control : public GraphicObject {
     virtual bool IsDrawObject() const { return false; }
     bool AcceptsFocus() const override { return !IsDrawObject(); }
 
+    // ---- Input as the runtime delivers it (input.h calls these; positions relative to the control) ----
+    // The pointer moved over the control, or moved while the control holds the mouse: raises mousemove.
+    virtual void InputPointerMove(uint32_t flags, Point local);
+    // The left button went down over the control (after the focus has moved to it).
+    virtual void InputPress(Point local) { (void)local; }
+    // The left button came up; `inside` when the pointer is still over the control.
+    virtual void InputRelease(Point local, bool inside) { (void)local, (void)inside; }
+    // A key while the control has the focus: raises keydown; its result (1 stops the runtime's handling).
+    virtual long InputKey(KeyCode key, uint32_t flags) { return keydown(key, flags); }
+    // The runtime's own handling of a key the control's event let through (Space on a button, ...).
+    virtual void InputDefaultKey(KeyCode key, uint32_t flags) { (void)key, (void)flags; }
+    // Whether a click moves the focus to the control (not for the background of a container).
+    virtual bool FocusOnClick() const { return AcceptsFocus(); }
+
   protected:
     Control(ObjectType type, std::string class_name) : GraphicObject(type, std::move(class_name)) {}
 

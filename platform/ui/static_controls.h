@@ -18,6 +18,7 @@ class StaticText : public TextControl {
     Event<long()> clicked{this, "clicked"};
 
     bool AcceptsFocus() const override { return false; }
+    void InputRelease(Point local, bool inside) override;
 };
 
 // A picture: an image file found by name, with its tooltip and pointer shape.
@@ -36,6 +37,8 @@ class Picture : public Control {
     Property<bool> Map3DColors{this, false};
 
     Event<long()> clicked{this, "clicked"};
+
+    void InputRelease(Point local, bool inside) override;
 };
 
 }  // namespace rt::ui

@@ -19,6 +19,7 @@ class UserObject : public Control, public ControlContainer {
     Property<int32_t> BorderStyle{this, 0};  // 0 none, 1 box, 2 raised, 3 lowered
 
     Point ClientOrigin() const override { return WindowPosition(); }
+    bool FocusOnClick() const override { return false; }
 
   protected:
     UserObject(ObjectType type, std::string class_name);
@@ -55,6 +56,7 @@ class Tab : public Control, public ControlContainer {
     TabPage* SelectedPage() const;
 
     Point ClientOrigin() const override { return WindowPosition(); }
+    bool FocusOnClick() const override { return false; }
 
     // Where pages sit inside the tab: below the row of page tabs, inset by the frame.
     static constexpr int32_t kPageX = 18;

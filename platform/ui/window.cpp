@@ -102,7 +102,8 @@ int OpenWindow(std::unique_ptr<Window> window, Window* parent, const std::option
     if (!IsValid(self) || !w.open_) return 1;
     GraphicObject* focus = ctx->focus();
     if (!focus || focus->HoldingWindow() != &w) {
-        if (GraphicObject* first = FirstInTabOrder(w)) first->SetFocus();
+        GraphicObject* first = FirstInTabOrder(w);
+        (first ? first : &w)->SetFocus();  // without a tab stop the window itself takes the keyboard
     }
     if (w.type_ == WindowType::Response && IsValid(self) && w.open_) detail::RunModalLoop(w);
     return 1;

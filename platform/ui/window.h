@@ -96,9 +96,9 @@ class Window : public GraphicObject, public ControlContainer {
 
 // Opens `window` with `parent` as its parent window (for a response window without one, the active
 // window): the Message object takes `parm` when given, then the constructor events, the centring, the open
-// event, and the focus goes to the first control in tab order unless the open event placed it in the
-// window. A response window then runs its modal loop (response.h) and this returns once it has closed.
-// 1, or -1 when `window` is null.
+// event, and the focus goes to the first control in tab order (the window itself when it has none) unless
+// the open event placed it in the window. A response window then runs its modal loop (response.h) and this
+// returns once it has closed. 1, or -1 when `window` is null.
 int OpenWindow(std::unique_ptr<Window> window, Window* parent = nullptr,
                const std::optional<Parm>& parm = std::nullopt);
 
