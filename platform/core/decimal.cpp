@@ -171,6 +171,11 @@ const U256& MaxMantissa() {  // 10^38: every mantissa stays below it
 
 // Brings an exact magnitude with a scale (and a sign) into normal form, rounding once.
 static std::optional<Decimal> Normalise(U256 magnitude, int scale, bool negative) {
+    if (magnitude.IsZero()) return Decimal{};
+    // Far outside the range either way: more than 38 integer digits, or below half the smallest fraction
+    // kept (a 256-bit magnitude is under 10^78).
+    if (scale < -Decimal::kMaxDigits) return std::nullopt;
+    if (scale > Decimal::kMaxScale + 78) return Decimal{};
     if (scale < 0) {
         if (!MulPow10(magnitude, -scale)) return std::nullopt;
         scale = 0;
@@ -216,12 +221,9 @@ void Align(const Decimal& a, const Decimal& b, U256& ma, U256& mb, int& scale) {
 }  // namespace
 
 std::optional<Decimal> Decimal::FromParts(__int128 mantissa, int scale) {
-    if (scale < 0 || scale > kMaxScale) {
-        bool negative = mantissa < 0;
-        return Normalise(U256::From(negative ? static_cast<u128>(-mantissa) : static_cast<u128>(mantissa)),
-                         scale, negative);
-    }
-    u128 magnitude = mantissa < 0 ? static_cast<u128>(-mantissa) : static_cast<u128>(mantissa);
+    // The magnitude in unsigned arithmetic: negating the smallest __int128 would overflow.
+    const u128 magnitude = mantissa < 0 ? u128{0} - static_cast<u128>(mantissa) : static_cast<u128>(mantissa);
+    if (scale < 0 || scale > kMaxScale) return Normalise(U256::From(magnitude), scale, mantissa < 0);
     if (U256::From(magnitude) >= MaxMantissa()) {
         return Normalise(U256::From(magnitude), scale, mantissa < 0);
     }

@@ -541,4 +541,26 @@ int CompareText(std::string_view a, std::string_view b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+uint64_t TextSortKey(std::string_view s) {
+    uint64_t key = 0;
+    size_t taken = 0;
+    if (IsAscii(s.substr(0, 8))) {
+        for (; taken < 8 && taken < s.size(); ++taken) {
+            auto c = static_cast<unsigned char>(s[taken]);
+            if (c >= 'A' && c <= 'Z') c += 0x20;
+            key = key << 8 | c;
+        }
+    } else {
+        // Every character that starts in the first 8 bytes ends within 11; a character cut at 11 only
+        // changes bytes past the key.
+        std::string folded;
+        text::AppendLower(s.substr(0, 11), folded);
+        for (; taken < 8 && taken < folded.size(); ++taken) {
+            key = key << 8 | static_cast<unsigned char>(folded[taken]);
+        }
+    }
+    if (taken == 0) return 0;
+    return taken == 8 ? key : key << (8 * (8 - taken));
+}
+
 }  // namespace rt

@@ -178,4 +178,9 @@ requires(std::is_arithmetic_v<T> && !std::is_same_v<T, char>) NString String(T v
 //   "apple" < "Banana" < "banana" < "cherry";  "A" < "a";  "" < "a"
 int CompareText(std::string_view a, std::string_view b);
 
+// A sort key for CompareText: the first 8 bytes of text::Lower(s) as a big-endian number, zeros past the end.
+// TextSortKey(a) < TextSortKey(b) implies CompareText(a, b) < 0; equal keys decide nothing, so compare the
+// texts then.
+uint64_t TextSortKey(std::string_view s);
+
 }  // namespace rt

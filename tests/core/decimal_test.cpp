@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace rt {
 namespace {
 
@@ -89,6 +91,36 @@ TEST(DecimalTest, Rounding) {
     EXPECT_EQ(D("-7.9").Truncate().ToString(), "-7");
     EXPECT_EQ(D("1.005").Round(2).ToString(), "1.01");
     EXPECT_FALSE(D("1e30").RoundToInt64().has_value());
+}
+
+TEST(DecimalTest, FromPartsAtTheEdges) {
+    struct Case {
+        const char* label;
+        __int128 mantissa;
+        int scale;
+        const char* want;  // nullptr: not representable
+    } cases[] = {
+        {"plain", -5, 1, "-0.5"},
+        {"trailing zeros", 1200, 2, "12"},
+        {"negative scale", 12, -2, "1200"},
+        {"scale past 18 rounds", 15, 19, "0.000000000000000002"},
+        {"smallest mantissa", static_cast<__int128>(static_cast<unsigned __int128>(1) << 127), 0, nullptr},
+        {"smallest mantissa, large scale", static_cast<__int128>(static_cast<unsigned __int128>(1) << 127),
+         37, "-17.014118346046923173"},
+        {"smallest scale", 1, INT_MIN, nullptr},
+        {"largest scale", 1, INT_MAX, "0"},
+        {"zero with any scale", 0, INT_MIN, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto d = Decimal::FromParts(c.mantissa, c.scale);
+        if (!c.want) {
+            EXPECT_FALSE(d.has_value());
+        } else {
+            ASSERT_TRUE(d.has_value());
+            EXPECT_EQ(d->ToString(), c.want);
+        }
+    }
 }
 
 TEST(DecimalTest, FromDouble) {

@@ -580,5 +580,43 @@ TEST(StringsTest, CompareTextIsThePairOrderOfLowerAndBytes) {
         }) == sorted.end());
 }
 
+TEST(StringsTest, TextSortKeyAgreesWithCompareText) {
+    const std::vector<std::string> samples = {
+        "",
+        "a",
+        "A",
+        "abcdefgh",
+        "ABCDEFGH",
+        "abcdefghi",
+        "abcdefgH",
+        "abcdefg",
+        "abcdefg\xC3\xA4",
+        "abcdefg\xC3\x84" "x",
+        "\xC3\x84",
+        "\xC3\xA4" "b",
+        "\xE4\xB8\xAD",
+        "aaaaaaa\xE4\xB8\xAD",
+        "aaaaaa\xE4\xB8\xAD",
+        "\xFF",
+        "a\xFF",
+        "\xC3",
+        "zzzzzzzzzz",
+        "Z",
+    };
+    for (const auto& a : samples) {
+        for (const auto& b : samples) {
+            SCOPED_TRACE(testing::Message() << "\"" << a << "\" vs \"" << b << "\"");
+            const uint64_t ka = TextSortKey(a), kb = TextSortKey(b);
+            if (ka < kb) {
+                EXPECT_LT(CompareText(a, b), 0);
+            } else if (ka > kb) {
+                EXPECT_GT(CompareText(a, b), 0);
+            }
+        }
+    }
+    EXPECT_EQ(TextSortKey("Ab"), TextSortKey("aB"));
+    EXPECT_EQ(TextSortKey("ab"), uint64_t{0x6162} << 48);
+}
+
 }  // namespace
 }  // namespace rt
