@@ -49,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ds.SetProperty(rest, rest);
     ds.SetSort(rest);
     ds.Sort();
+    // Whatever the text, as a filter, a search and an attribute expression.
+    ds.InsertRow(0);
+    if (ds.SetFilter(rest) == 1) ds.Filter();
+    ds.Find(rest, 1, ds.RowCount() + 1);
+    ds.Find(rest, ds.RowCount(), 1);
+    ds.SetProperty("city.visible", std::string("1\t") + std::string(rest));
+    ds.AttributeAt("city", "visible", 1);
+    ds.GetItem(1, "c1");
+    ds.DisplayText(1, "city");
     (void)answer;
     return 0;
 }

@@ -466,6 +466,12 @@ int DataWindow::AcceptText() {
     return 1;
 }
 
+int DataWindow::SetRowFocusIndicator(int indicator) {
+    if (indicator < 0 || indicator > 2) return -1;
+    row_focus_indicator_ = indicator;
+    return 1;
+}
+
 int DataWindow::SetRedraw(bool on) {
     redraw_ = on;
     (on ? redraw_counts_.on : redraw_counts_.off) += 1;

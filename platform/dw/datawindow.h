@@ -139,6 +139,14 @@ class DataWindow {
     NDateTime GetItemDateTime(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     NTime GetItemTime(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
 
+    // Row-indexed column access, Object.column[row]: reads and writes an item as GetItem and SetItem do.
+    std::optional<Value> GetObjectData(const ColumnRef& column, int64_t row) const {
+        return GetItem(row, column);
+    }
+    int SetObjectData(const ColumnRef& column, int64_t row, const Value& value) {
+        return SetItem(row, column, value);
+    }
+
     // Row status (IsRowNew, IsRowModified).
     std::optional<RowStatus> GetItemStatus(int64_t row, Buffer buffer = Buffer::Primary) const;
     bool IsRowNew(int64_t row) const;
@@ -169,6 +177,11 @@ class DataWindow {
     std::string GetText() const;
     // Applies the edited text to the current item: 1, or -1 when it does not convert (nothing changes).
     int AcceptText();
+
+    // How the current row is marked: 0 off, 1 a focus rectangle, 2 a hand (the runtime's Off!, FocusRect!,
+    // Hand!). Any other value is refused (-1).
+    int SetRowFocusIndicator(int indicator);
+    int RowFocusIndicator() const { return row_focus_indicator_; }
 
     // Switches painting off and on; the counts are kept for tests and the viewer.
     int SetRedraw(bool on);
@@ -299,6 +312,7 @@ class DataWindow {
     bool edit_text_set_ = false;
 
     bool redraw_ = true;
+    int row_focus_indicator_ = 0;
     RedrawCounts redraw_counts_;
 
     std::vector<std::pair<std::string, std::unique_ptr<DataWindow>>> children_;  // by column name

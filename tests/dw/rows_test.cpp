@@ -258,6 +258,16 @@ TEST_F(RowsTest, AcceptText) {
     EXPECT_EQ(host_.AcceptText(), 1);  // nothing pending
 }
 
+TEST_F(RowsTest, RowIndexedColumnAccessAndFocusIndicator) {
+    EXPECT_EQ(host_.SetObjectData("emp_name", 2, Value::String("Al")), 1);
+    EXPECT_EQ(host_.GetObjectData("EMP_NAME", 2), Value::String("Al"));
+    EXPECT_EQ(host_.SetObjectData("emp_name", 9, Value::String("x")), -1);
+    EXPECT_FALSE(host_.GetObjectData("emp_name", 9));
+    EXPECT_EQ(host_.SetRowFocusIndicator(1), 1);
+    EXPECT_EQ(host_.SetRowFocusIndicator(7), -1);
+    EXPECT_EQ(host_.RowFocusIndicator(), 1);
+}
+
 TEST_F(RowsTest, SetRedrawCounts) {
     host_.SetRedraw(false);
     EXPECT_FALSE(host_.redraw());
