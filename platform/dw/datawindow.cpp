@@ -374,6 +374,7 @@ int DataWindow::RowsDiscard(int64_t first, int64_t last, Buffer buffer) {
     if (first < 1 || last < first || first > static_cast<int64_t>(b.size())) return -1;
     last = std::min<int64_t>(last, static_cast<int64_t>(b.size()));
     b.erase(b.begin() + (first - 1), b.begin() + last);
+    store_->CompactIfSparse();
     RowsChanged();
     return 1;
 }

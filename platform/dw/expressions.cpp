@@ -181,6 +181,8 @@ std::shared_ptr<const expr::CompiledExpression> DataWindow::CompileText(std::str
     ExprCache& e = Exprs();
     auto it = e.by_text.find(text);
     if (it == e.by_text.end()) {
+        // Filters and searches built from values can be many; keep the cache from growing without end.
+        if (e.by_text.size() >= 512) e.by_text.clear();
         EngineSchema schema(*this);
         it = e.by_text.emplace(std::string(text), expr::Compile(text, schema)).first;
     }

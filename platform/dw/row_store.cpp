@@ -63,6 +63,33 @@ void RowStore::ReorderPrimary(std::vector<uint32_t> sorted) {
     primary = std::move(sorted);
 }
 
+void RowStore::CompactIfSparse() {
+    size_t live = primary.size() + filtered.size() + deleted.size();
+    size_t total = status.size();
+    if (total < 1024 || live * 2 > total) return;
+    std::vector<Column> fresh;
+    fresh.reserve(columns.size());
+    for (const Column& c : columns) {
+        fresh.emplace_back(c.type());
+        fresh.back().Resize(live);
+    }
+    std::vector<RowStatus> new_status(live);
+    std::vector<int64_t> new_rank(live);
+    uint32_t next = 0;
+    for (auto* buffer : {&primary, &filtered, &deleted}) {
+        for (uint32_t& slot : *buffer) {
+            for (size_t c = 0; c < columns.size(); ++c)
+                fresh[c].CopySlot(next, columns[c], slot);
+            new_status[next] = status[slot];
+            new_rank[next] = rank[slot];
+            slot = next++;
+        }
+    }
+    columns = std::move(fresh);
+    status = std::move(new_status);
+    rank = std::move(new_rank);
+}
+
 void RowStore::Clear() {
     for (Column& c : columns)
         c.Resize(0);

@@ -43,6 +43,9 @@ struct RowStore {
     // of the filter buffer keep their places among them.
     void ReorderPrimary(std::vector<uint32_t> sorted);
     void Clear();
+    // Drops the slots no buffer holds any more when they outnumber the live ones, so that a store that is
+    // filled and cut down again and again does not grow.
+    void CompactIfSparse();
 
   private:
     void Renumber();

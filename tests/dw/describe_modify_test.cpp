@@ -99,6 +99,22 @@ TEST_F(DescribeTest, Paths) {
     }
 }
 
+TEST_F(DescribeTest, GroupBands) {
+    ASSERT_FALSE(registry_->Register("d_grouped", R"srd(
+header(height=80) detail(height=60)
+table(column=(type=char(10) name=dept) column=(type=long name=n))
+group(level=1 header.height=76 trailer.height=12 by=("dept") header.color="536870912")
+text(band=header.1 text="Dept" name=dept_t))srd"));
+    DataStore dw("d_grouped");
+    EXPECT_EQ(dw.Describe("DataWindow.Header.1.Height"), "76");
+    EXPECT_EQ(dw.Describe("DataWindow.Trailer.1.Height"), "12");
+    EXPECT_EQ(dw.Describe("DataWindow.Header.1.Color"), "536870912");
+    EXPECT_EQ(dw.Describe("DataWindow.Header.2.Height"), "!");
+    EXPECT_EQ(dw.Describe("dept_t.band"), "header.1");
+    EXPECT_EQ(dw.BandHeight("header.1"), 76);
+    EXPECT_EQ(dw.GroupCalc(), 1);
+}
+
 TEST_F(DescribeTest, AnUnattachedObjectAnswersUnknown) {
     DataStore none;
     EXPECT_EQ(none.Describe("DataWindow.Table.Filter"), "?");

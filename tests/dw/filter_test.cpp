@@ -176,6 +176,11 @@ TEST_F(FilterTest, ComputedFields) {
     EXPECT_EQ(host.GetItem(1, "c2"), std::nullopt);
     EXPECT_EQ(host.SetSort("c2 A"), -1);
 
+    // lookupdisplay through a drop-down child's display column.
+    ASSERT_EQ(host.Modify("create compute(expression='lookupdisplay(dept)' name=c4)"), "");
+    EXPECT_EQ(host.Find("c4 = 'Sales'", 1, 3), host.Find("dept = 'S'", 1, 3));
+    EXPECT_GT(host.Find("c4 = 'Sales'", 1, 3), 0);
+
     // The average field the predefined menu makes for one read.
     DataStore all("d_host");
     ASSERT_EQ(

@@ -172,6 +172,23 @@ TEST_F(RowsTest, RowsCopyAndDiscard) {
     EXPECT_EQ(target.RowsDiscard(1, 1, Buffer::Filter), -1);
 }
 
+// A store filled and cut down again and again keeps only its live rows, with their items and status.
+TEST_F(RowsTest, DiscardedSlotsAreReclaimed) {
+    DataStore store("d_values");
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 1000; ++i)
+            store.SetItem(store.InsertRow(0), "item", "v" + std::to_string(i));
+        ASSERT_EQ(store.RowsDiscard(2, store.RowCount(), Buffer::Primary), 1);
+    }
+    EXPECT_EQ(store.RowCount(), 1);
+    EXPECT_EQ(store.GetItemString(1, "item"), "v0");
+    EXPECT_EQ(store.GetItemStatus(1), RowStatus::NewModified);
+    EXPECT_LT(store.rows().SlotCount(), 2100u);
+    store.SetItem(store.InsertRow(1), "item", "first");
+    EXPECT_EQ(store.GetItemString(1, "item"), "first");
+    EXPECT_EQ(store.GetItemString(2, "item"), "v0");
+}
+
 TEST_F(RowsTest, ShareData) {
     auto secondary = std::make_unique<DataStore>("d_host");
     secondary->Reset();
