@@ -111,8 +111,7 @@ std::string_view CountedRight(std::string_view s, int64_t n) {
 }
 
 std::string_view CountedMid(std::string_view s, int64_t start, int64_t n) {
-    if (start < 1) start = 1;
-    if (n == 0) return {};
+    if (start < 1 || n == 0) return {};
     int64_t pos = 1;  // counted position of s[i]
     size_t i = 0;
     while (i < s.size() && pos < start) {
@@ -135,7 +134,7 @@ std::string_view CountedMid(std::string_view s, int64_t start, int64_t n) {
 }
 
 int64_t CountedPos(std::string_view s, std::string_view what, int64_t start) {
-    if (start < 1) start = 1;
+    if (start < 1) return 0;
     int64_t pos = 1;
     size_t i = 0;
     while (i < s.size() && pos < start) {

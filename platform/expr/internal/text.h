@@ -29,10 +29,10 @@ std::string_view CountedLeft(std::string_view s, int64_t n);
 // The last `n` counted units, never splitting a character.
 std::string_view CountedRight(std::string_view s, int64_t n);
 // From counted position `start` (1-based), at most `n` counted units (n < 0: to the end). A character that
-// only partly lies inside the range is left out.
+// only partly lies inside the range is left out; "" for start < 1 or past the end.
 std::string_view CountedMid(std::string_view s, int64_t start, int64_t n);
 // The counted position (1-based) of the first `what` in `s` at or after counted position `start`; 0 when
-// there is none.
+// there is none or when start < 1.
 int64_t CountedPos(std::string_view s, std::string_view what, int64_t start);
 
 }  // namespace rt::expr::detail
