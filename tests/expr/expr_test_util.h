@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/core/value.h"
@@ -85,3 +86,10 @@ inline MemoryTable KindsTable() {
 }
 
 }  // namespace rt::expr::testing
+
+namespace rt {
+// How GoogleTest prints a Value in a failure.
+inline void PrintTo(const Value& v, std::ostream* os) {
+    *os << expr::testing::Show(v);
+}
+}  // namespace rt

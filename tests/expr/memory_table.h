@@ -39,6 +39,12 @@ class MemoryTable : public Schema, public RowSource {
         return static_cast<int64_t>(slots_.size());
     }
 
+    // Writes one item (as SetItem does); false for a row or field that does not exist or a value the
+    // column cannot hold.
+    bool Set(int64_t row, int field, const Value& v) {
+        if (!ValidRow(row) || !ValidField(field)) return false;
+        return columns_[static_cast<size_t>(field)].Set(slots_[static_cast<size_t>(row - 1)], v);
+    }
     void SetCurrentRow(int64_t row) { current_ = row; }
     // Display values for a field, by the item's default text form (a code table).
     void SetCodeTable(int field, std::map<std::string, std::string> table) {

@@ -39,13 +39,13 @@ LikePattern::LikePattern(std::string_view pattern) {
     // segments_ has one more entry than there are "%"; empty inner segments carry no condition.
     anchored_start_ = segments_.size() == 1 || !segments_.front().text.empty();
     anchored_end_ = segments_.size() == 1 || !segments_.back().text.empty();
-    std::vector<Segment> kept;
-    for (size_t i = 0; i < segments_.size(); ++i) {
-        if (segments_[i].text.empty() && segments_.size() > 1) continue;
-        kept.push_back(std::move(segments_[i]));
+    if (segments_.size() > 1) {
+        std::vector<Segment> kept;
+        for (auto& seg : segments_) {
+            if (!seg.text.empty()) kept.push_back(std::move(seg));
+        }
+        segments_ = std::move(kept);
     }
-    if (segments_.size() == 1) kept = std::move(segments_);
-    segments_ = std::move(kept);
 
     bool any_underscore = false;
     for (const auto& s : segments_)
