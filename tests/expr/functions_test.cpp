@@ -249,6 +249,10 @@ TEST(Functions, AggregatesOverAllRows) {
                       {"over an expression", "sum(qty * 2 for all)", D("30")},
                       {"in a comparison", "avg(qty for all) = 5", B(true)},
                       {"nested", "max(qty - avg(qty for all) for all)", D("1")},
+                      {"a text aggregate read as text", "upper(max(city for all)) + lower(min(city for all))",
+                       S("Ca")},
+                      {"a text aggregate tested for null", "isnull(max(city for all))", B(false)},
+                      {"a text aggregate compared", "min(city for all) = 'A'", B(true)},
                   });
     }
     EXPECT_EQ(Passing("qty > avg(qty for all)", t), std::vector<int64_t>{4});

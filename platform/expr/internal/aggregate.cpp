@@ -58,13 +58,21 @@ class AggregateNode final : public Node {
     AggregateNode(AggKind kind, NodePtr arg, int id)
         : Node(AggregateType(kind, arg->type())), kind_(kind), arg_(std::move(arg)), id_(id) {}
 
-    Value Eval(EvalState& s) const override {
-        if (!s.HasAggregate(id_)) s.SetAggregate(id_, Compute(s));
-        return s.Aggregate(id_);
+    Value Eval(EvalState& s) const override { return Result(s); }
+    bool GetStr(EvalState& s, std::string_view& v) const override {
+        const Value& r = Result(s);
+        if (r.is_null()) return false;
+        v = r.str();  // kept by the state for the rest of the call
+        return true;
     }
     bool Pure() const override { return false; }
 
   private:
+    const Value& Result(EvalState& s) const {
+        if (!s.HasAggregate(id_)) s.SetAggregate(id_, Compute(s));
+        return s.Aggregate(id_);
+    }
+
     Value Compute(EvalState& s) const {
         const int64_t saved_row = s.row;
         const size_t saved_slot = s.slot;

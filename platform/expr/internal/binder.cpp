@@ -92,7 +92,14 @@ class Binder final : public BindContext {
     void DependsOnOtherRows() override { other_rows_ = true; }
 
   private:
+    // Every node of text type gets scratch space for its typed reads.
     NodePtr Bind(const Syntax& s) {
+        NodePtr n = BindNode(s);
+        if (n && n->cat() == Cat::Str && n->scratch < 0) n->scratch = NewScratch();
+        return n;
+    }
+
+    NodePtr BindNode(const Syntax& s) {
         switch (s.kind) {
             case Syntax::Kind::Number:
                 return BindNumber(s);
