@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/format.h"
 #include "platform/dw/datawindow.h"
 #include "platform/expr/expr.h"
 
@@ -17,7 +18,8 @@ struct DataWindow::ExprCache {
     std::map<std::string, expr::CompileResult, std::less<>> by_text;
     std::vector<int> computed;  // object index of each computed field, in field order after the columns
     std::vector<std::shared_ptr<const expr::CompiledExpression>> computed_exprs;
-    std::vector<uint8_t> computed_state;  // 0 not compiled, 1 compiling, 2 done
+    std::vector<uint8_t> computed_state;                        // 0 not compiled, 1 compiling, 2 done
+    std::map<std::string, DisplayFormat, std::less<>> formats;  // by format text
 };
 
 }  // namespace rt::dw

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/core/strings.h"
 #include "platform/dw/datawindow.h"
-#include "platform/dw/text_order.h"
 
 namespace rt::dw {
 namespace {
@@ -49,7 +49,7 @@ struct KeyColumn {
                 return c < 0 ? -1 : c > 0;
             }
             case Kind::Text:
-                return CompareText(texts[i], texts[j]);
+                return rt::CompareText(texts[i], texts[j]);
         }
         return 0;
     }
@@ -70,7 +70,7 @@ struct KeyColumn {
                 break;
             }
             case Kind::Text:
-                k = (uint64_t{1} << 63) | FoldedPrefix56(texts[i]);
+                k = (uint64_t{1} << 63) | (TextSortKey(texts[i]) >> 1);
                 break;
         }
         return std::max<uint64_t>(k, 1);

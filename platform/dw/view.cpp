@@ -4,6 +4,7 @@
 
 #include "platform/core/decimal.h"
 #include "platform/dw/datawindow.h"
+#include "platform/dw/expr_cache.h"
 
 namespace rt::dw {
 namespace {
@@ -148,8 +149,20 @@ std::string DataWindow::DisplayText(int64_t row, const ColumnRef& field) const {
     return FormatForDisplay(field, *v);
 }
 
-std::string DataWindow::FormatForDisplay(const ColumnRef&, const Value& value) const {
-    return ToText(value);
+std::string DataWindow::FormatForDisplay(const ColumnRef& field, const Value& value) const {
+    int c = ColumnIndex(field);
+    std::string_view name =
+        c >= 0 ? std::string_view(def_.columns[static_cast<size_t>(c)].name) : field.name();
+    int o = def_.FindObject(name);
+    const AttrValue* format = o >= 0 ? def_.objects[static_cast<size_t>(o)].attrs.Find("format") : nullptr;
+    if (!format || format->Default().empty()) return ToText(value);
+    auto& formats = Exprs().formats;
+    auto it = formats.find(format->Default());
+    if (it == formats.end()) {
+        if (formats.size() >= 256) formats.clear();
+        it = formats.emplace(std::string(format->Default()), DisplayFormat(format->Default())).first;
+    }
+    return it->second.Format(value);
 }
 
 }  // namespace rt::dw

@@ -2,7 +2,7 @@
 // the order of rows in the filter buffer kept through a sort.
 #include <gtest/gtest.h>
 
-#include "platform/dw/text_order.h"
+#include "platform/core/strings.h"
 #include "tests/dw/fixtures.h"
 
 namespace rt::dw {

@@ -57,6 +57,9 @@ TEST_F(ViewTest, DisplayTextAndLookupDisplay) {
         {3, "dept", "", nullptr},
         {1, "emp_name", "Carol", "Carol"},  // no code table: the item itself
         {1, "emp_id", "3", "3"},
+        {1, "salary", "1,200.50", "1200.5"},  // the column's display format
+        {1, "hired", "2020-02-01", "2020-02-01"},
+        {3, "salary", "", nullptr},
         {9, "emp_id", "", nullptr},
         {1, "nosuch", "", nullptr},
     };
