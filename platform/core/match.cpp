@@ -3,6 +3,7 @@
 #include "platform/core/match.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -11,26 +12,31 @@
 namespace rt {
 namespace {
 
-// A set of item positions 0..n, as bits.
+// A set of item positions 0..n, as bits; on the stack for patterns of up to 255 items.
 class StateSet {
   public:
-    explicit StateSet(size_t n) : words_((n + 64) / 64, 0) {}
+    explicit StateSet(size_t n) : count_((n + 64) / 64) {
+        if (count_ > small_.size()) big_.resize(count_);
+        words_ = count_ > small_.size() ? big_.data() : small_.data();
+    }
+    StateSet(const StateSet&) = delete;
+    StateSet& operator=(const StateSet&) = delete;
+
     void Set(size_t i) { words_[i / 64] |= uint64_t{1} << (i % 64); }
     bool Has(size_t i) const { return (words_[i / 64] >> (i % 64)) & 1; }
     bool Empty() const {
-        for (uint64_t w : words_) {
-            if (w != 0) return false;
+        for (size_t w = 0; w < count_; ++w) {
+            if (words_[w] != 0) return false;
         }
         return true;
     }
-    void Clear() {
-        for (uint64_t& w : words_)
-            w = 0;
-    }
+    void Clear() { std::fill(words_, words_ + count_, 0); }
+    // Exchanges the contents of two sets of the same size.
+    void Swap(StateSet& other) { std::swap(words_, other.words_); }
     // Calls f(i) for every position in the set, in ascending order.
     template <class F>
     void ForEach(F&& f) const {
-        for (size_t w = 0; w < words_.size(); ++w) {
+        for (size_t w = 0; w < count_; ++w) {
             uint64_t bits = words_[w];
             while (bits != 0) {
                 const int b = __builtin_ctzll(bits);
@@ -41,8 +47,22 @@ class StateSet {
     }
 
   private:
-    std::vector<uint64_t> words_;
+    std::array<uint64_t, 4> small_{};
+    std::vector<uint64_t> big_;
+    size_t count_;
+    uint64_t* words_;
 };
+
+// True when `find` occurs in `s` beginning and ending on character boundaries.
+bool ContainsWhole(std::string_view s, std::string_view find) {
+    for (size_t from = 0; from + find.size() <= s.size();) {
+        const size_t k = s.find(find, from);
+        if (k == std::string_view::npos) return false;
+        if (IsCharBoundary(s, k) && IsCharBoundary(s, k + find.size())) return true;
+        from = k + 1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -148,6 +168,13 @@ MatchPattern::MatchPattern(std::string_view p) {
         items_.push_back(item);
         can_repeat = true;
     }
+    literal_ = std::all_of(items_.begin(), items_.end(), [](const Item& it) {
+        return it.kind == Item::Kind::Char && !it.optional && !it.repeat;
+    });
+    if (literal_) {
+        for (const Item& it : items_)
+            AppendUtf8(it.code, literal_text_);
+    }
     reach_.resize(items_.size() + 1);
     reach_[items_.size()] = static_cast<uint32_t>(items_.size());
     for (size_t k = items_.size(); k-- > 0;) {
@@ -174,6 +201,16 @@ bool MatchPattern::ItemMatches(const Item& item, uint32_t code) const {
 
 bool MatchPattern::Matches(std::string_view text) const {
     if (!valid_) return false;
+    if (literal_) {
+        const std::string_view lit = literal_text_;
+        if (anchored_start_ && anchored_end_) return text == lit;
+        if (anchored_start_) return text.substr(0, lit.size()) == lit && IsCharBoundary(text, lit.size());
+        if (anchored_end_) {
+            return text.size() >= lit.size() && text.substr(text.size() - lit.size()) == lit &&
+                   IsCharBoundary(text, text.size() - lit.size());
+        }
+        return lit.empty() || ContainsWhole(text, lit);
+    }
     const size_t n = items_.size();
     StateSet current(n), next(n);
     // Adds to the set every item reached by skipping optional items from one in it.
@@ -199,7 +236,7 @@ bool MatchPattern::Matches(std::string_view text) const {
         close(next);
         if (next.Has(n) && !anchored_end_) return true;
         if (next.Empty()) return false;
-        std::swap(current, next);
+        current.Swap(next);
     }
     return current.Has(n);
 }

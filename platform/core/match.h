@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,8 @@ class MatchPattern {
     // must match).
     std::vector<uint32_t> reach_;
     bool valid_ = true;
+    bool literal_ = false;      // every item a plain character: matched by searching the bytes
+    std::string literal_text_;  // those characters
     bool anchored_start_ = false;
     bool anchored_end_ = false;
 };

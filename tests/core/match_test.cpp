@@ -78,6 +78,16 @@ TEST(MatchTest, Patterns) {
          "\xE2"
          "x",
          true},
+        {"a start-anchored stray byte never cuts a character", "\xE2\x82\xAC", "^\xE2", false},
+        {"an end-anchored stray byte never cuts a character", "\xE2\x82\xAC", "\xAC$", false},
+        {"a start-anchored wide character",
+         "\xC3\xA9"
+         "a",
+         "^\xC3\xA9", true},
+        {"an end-anchored wide character", "a\xC3\xA9", "\xC3\xA9$", true},
+        {"a literal longer than the text", "ab", "abc", false},
+        {"an anchored literal longer than the text", "ab", "^abc", false},
+        {"an end-anchored literal longer than the text", "bc", "abc$", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
