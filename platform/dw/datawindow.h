@@ -235,6 +235,17 @@ class DataWindow {
     // The text a column or computed field shows at `row`: a code table's or drop-down child's display
     // value, else the value in its display format; "" for a null or for no such row or field.
     std::string DisplayText(int64_t row, const ColumnRef& field) const;
+    // What lies at point (x, y) of a control's content area `area_height` high (DataWindow units, the
+    // horizontal scroll already added to x): the header band at the top, detail rows from the first visible
+    // row down, the footer at the bottom; foreground objects over all of them. The object is the topmost
+    // visible one containing the point ("" for none); row is the detail row under the point (0 outside
+    // the detail area). Group bands are not laid out.
+    struct Hit {
+        std::string band;  // "header", "detail", "footer", "foreground", or "" below the last row
+        int64_t row = 0;
+        std::string object;
+    };
+    Hit HitTest(int64_t x, int64_t y, int64_t area_height) const;
     // The display value of `column` at `row` through its code table or drop-down child; the item's text
     // when it has neither; null for a null item or no such row or column (lookupdisplay()).
     NString LookupDisplay(int64_t row, const ColumnRef& column) const;

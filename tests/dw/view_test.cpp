@@ -42,6 +42,36 @@ TEST_F(ViewTest, BandsAndRectangles) {
     EXPECT_EQ(host_.AttributeAt("nosuch", "x", 1), "!");
 }
 
+TEST_F(ViewTest, HitTest) {
+    ASSERT_EQ(host_.Modify("create button(band=Foreground x='774' y='16' height='64' width='73' "
+                           "name=b_vandrelmark2 visible='1')"),
+              "");
+    struct Case {
+        int64_t x, y;
+        const char* band;
+        int64_t row;
+        const char* object;
+    } cases[] = {
+        {20, 20, "header", 0, "emp_id_t"},
+        {800, 40, "header", 0, "b_vandrelmark2"},  // the foreground button over the header text
+        {20, 80 + 10, "detail", 1, "emp_id"},
+        {20, 80 + 88 + 10, "detail", 2, "emp_id"},
+        {400, 80 + 88 + 10, "detail", 2, ""},  // emp_name is hidden on row 2 (status 2)
+        {400, 80 + 10, "detail", 1, "emp_name"},
+        {20, 80 + 88 * 3 + 10, "", 0, ""},  // below the last row
+        {20, 80 + 4, "detail", 1, ""},      // between objects
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        DataWindow::Hit h = host_.HitTest(c.x, c.y, 1000);
+        EXPECT_EQ(h.band, c.band);
+        EXPECT_EQ(h.row, c.row);
+        EXPECT_EQ(h.object, c.object);
+    }
+    host_.ScrollToRow(3);
+    EXPECT_EQ(host_.HitTest(20, 90, 1000).row, 3);
+}
+
 TEST_F(ViewTest, DisplayTextAndLookupDisplay) {
     struct Case {
         int64_t row;
