@@ -82,11 +82,19 @@ KeyColumn KeysFromValues(const std::vector<Value>& values, bool descending) {
     k.descending = descending;
     size_t n = values.size();
     k.nulls.resize(n);
+    // The key kind fits every value: numbers of mixed types compare as decimals, or as doubles when any is
+    // a double.
     ValueType type = ValueType::String;
+    bool first = true;
     for (const Value& v : values) {
-        if (!v.is_null()) {
+        if (v.is_null()) continue;
+        if (first) {
             type = v.type();
-            break;
+            first = false;
+        } else if (v.type() != type && v.is_numeric() && IsNumericType(type)) {
+            bool real = v.type() == ValueType::Real || v.type() == ValueType::Double ||
+                        type == ValueType::Real || type == ValueType::Double;
+            type = real ? ValueType::Double : ValueType::Decimal;
         }
     }
     if (type == ValueType::String) {
