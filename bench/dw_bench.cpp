@@ -333,8 +333,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
         rusage u{};
         getrusage(RUSAGE_SELF, &u);
         size_t bytes = 0;
-        for (const rt::Column& c : TheOurs().ds.rows().columns)
+        const rt::dw::RowStore& rows = TheOurs().ds.rows();
+        for (const rt::Column& c : rows.columns)
             bytes += c.MemoryBytes();
+        bytes += rows.primary.capacity() * sizeof(uint32_t) +
+                 rows.status.capacity() * sizeof(rt::dw::RowStatus) + rows.rank.capacity() * sizeof(int64_t);
         std::printf("\npeak resident memory of the run: %.1f MB; our rows: %.1f MB per million rows\n",
                     static_cast<double>(u.ru_maxrss) / 1024.0,
                     static_cast<double>(bytes) / 1e6 * 1e6 / static_cast<double>(kRows));
