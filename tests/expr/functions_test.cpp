@@ -70,6 +70,8 @@ TEST(Functions, Text) {
                   {"trim of blanks is empty", "trim('   ')", S("")},
                   {"lower", "lower('ABC def')", S("abc def")},
                   {"upper", "upper('abc DEF')", S("ABC DEF")},
+                  {"lower beyond ASCII", "lower('ÄÖÜ Ωmega')", S("äöü ωmega")},
+                  {"upper beyond ASCII", "upper('zürich')", S("ZÜRICH")},
                   {"len counts non-ASCII as two", "len('aé')", L(3)},
                   {"len of the field", "len(city)", L(11)},
                   {"len of empty", "len('')", L(0)},
@@ -111,6 +113,31 @@ TEST(Functions, Text) {
                   {"pos of null", "pos(city, 'a')", N(ValueType::Long)},
                   {"match of null", "match(city, 'a')", N(ValueType::Boolean)},
                   {"lower of null", "lower(city)", N(ValueType::String)},
+              });
+}
+
+TEST(Functions, StringWithADisplayFormat) {
+    MemoryTable t = OneRow();
+    ExpectAll(t, 1,
+              {
+                  {"decimal with two places", "string(price, '#,##0.00')", S("2.50")},
+                  {"grouping", "string(price * 1000, '#,##0.00')", S("2,500.00")},
+                  {"padded integer", "string(qty, '000')", S("012")},
+                  {"negative section", "string(code, '0;(0)')", S("(7)")},
+                  {"percent of a double", "string(ratio, '0.0%')", S("25.0%")},
+                  {"date", "string(order_date, 'dd/mm/yyyy')", S("05/03/2024")},
+                  {"date with names", "string(order_date, 'dddd d mmmm yyyy')", S("Tuesday 5 March 2024")},
+                  {"datetime with keywords", "string(stamp, '[shortdate] [time]')", S("2024-03-05 14:07:09")},
+                  {"time", "string(at, 'hh:mm')", S("14:07")},
+                  {"text mask", "string('abcd', '@@-@@')", S("ab-cd")},
+                  {"general", "string(price, '[general]')", S("2.5")},
+                  {"a format that is not a constant", "string(qty, if(flag, '000', '0'))", S("012")},
+              });
+    ExpectAll(t, 2,
+              {
+                  {"a null value gives null, not its null section", "string(price, '0.00;-0.00;zero;none')",
+                   N(ValueType::String)},
+                  {"a null format gives null", "string(1, city)", N(ValueType::String)},
               });
 }
 
@@ -177,7 +204,9 @@ TEST(Functions, Numbers) {
                   {"number of a text", "number('0.5')", F(0.5)},
                   {"dec of a text is exact", "dec('197.000016')", D("197.000016")},
                   {"dec of a long", "dec(qty)", D("12")},
-                  {"long beyond its range is null", "long(4294967296)", N(ValueType::Long)},
+                  {"long saturates beyond its range", "long(4294967296)", L(2147483647)},
+                  {"a text that holds no number reads as 0", "integer('abc')", I(0)},
+                  {"number of a text with an exponent", "number('2.5e1')", F(25)},
               });
     ExpectAll(t, 2,
               {

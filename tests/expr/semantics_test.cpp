@@ -99,28 +99,30 @@ TEST(Nulls, EmptyOrUnreadableLiteralsGiveNull) {
 TEST(TextOrder, CaseFoldedFirstThenBytesWithExactEquality) {
     MemoryTable t = KindsTable();
     t.AddRow({S("Berlin")});
-    ExpectTruth(t, 1,
-                {
-                    {"equality is exact", "city = 'Berlin'", true},
-                    {"equality is case-sensitive", "city = 'berlin'", false},
-                    {"inequality is exact", "city <> 'berlin'", true},
-                    {"upper before lower of the same letters", "'A' < 'a'", true},
-                    {"case folded before bytes", "'apple' < 'Banana'", true},
-                    {"then bytes", "'Banana' < 'banana'", true},
-                    {"banana before cherry", "'banana' < 'cherry'", true},
-                    {"empty first", "'' < 'a'", true},
-                    {"prefix first", "'abc' < 'abcd'", true},
-                    {"greater or equal on equal texts", "city >= 'Berlin'", true},
-                    {"less or equal across case", "city <= 'berlin'", true},
-                    {"greater across case", "city > 'BERLIN'", true},
-                    {"trailing blank matters", "city = 'Berlin '", false},
-                    {"like is case-sensitive", "city like 'b%'", false},
-                    {"like matches the whole text", "city like 'Ber'", false},
-                    {"like with both wildcards", "city like 'B_r%n'", true},
-                    {"like has no escape character", R"('50%' like '50\%')", false},
-                    {"a backslash is an ordinary character", R"('50\x' like '50\%')", true},
-                    {"in is exact", "city in ('berlin', 'BERLIN')", false},
-                });
+    ExpectTruth(
+        t, 1,
+        {
+            {"equality is exact", "city = 'Berlin'", true},
+            {"equality is case-sensitive", "city = 'berlin'", false},
+            {"inequality is exact", "city <> 'berlin'", true},
+            {"upper before lower of the same letters", "'A' < 'a'", true},
+            {"case folded before bytes", "'apple' < 'Banana'", true},
+            {"then bytes", "'Banana' < 'banana'", true},
+            {"banana before cherry", "'banana' < 'cherry'", true},
+            {"empty first", "'' < 'a'", true},
+            {"prefix first", "'abc' < 'abcd'", true},
+            {"greater or equal on equal texts", "city >= 'Berlin'", true},
+            {"less or equal across case", "city <= 'berlin'", true},
+            {"greater across case", "city > 'BERLIN'", true},
+            {"trailing blank matters", "city = 'Berlin '", false},
+            {"like is case-sensitive", "city like 'b%'", false},
+            {"like matches the whole text", "city like 'Ber'", false},
+            {"like with both wildcards", "city like 'B_r%n'", true},
+            {"like has no escape character", R"('50%' like '50\%')", false},
+            {"a backslash is an ordinary character", R"('50\x' like '50\%')", true},
+            {"in is exact", "city in ('berlin', 'BERLIN')", false},
+            {"folding beyond ASCII", "'apfel' < 'Äpfel' and 'Äpfel' < 'äpfel' and 'äpfel' > 'Zebra'", true},
+        });
 }
 
 TEST(Numbers, CompareExactlyAcrossIntegerDecimalAndDouble) {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/expr/internal/text.h"
+#include "platform/core/strings.h"
 
 namespace rt::expr::detail {
 

@@ -6,10 +6,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/format.h"
+#include "platform/core/match.h"
+#include "platform/core/strings.h"
 #include "platform/expr/internal/aggregate.h"
-#include "platform/expr/internal/match_pattern.h"
 #include "platform/expr/internal/nodes.h"
-#include "platform/expr/internal/text.h"
 
 namespace rt::expr::detail {
 namespace {
@@ -49,11 +50,10 @@ class FuncNode final : public Node {
 // match() with its pattern prepared once when the pattern is a constant.
 class MatchNode final : public Node {
   public:
-    MatchNode(NodePtr text, NodePtr pattern, std::optional<MatchPattern> prepared)
-        : Node(ValueType::Boolean),
-          text_(std::move(text)),
-          pattern_(std::move(pattern)),
-          prepared_(std::move(prepared)) {}
+    MatchNode(NodePtr text, NodePtr pattern)
+        : Node(ValueType::Boolean), text_(std::move(text)), pattern_(std::move(pattern)) {
+        if (pattern_->IsConst()) prepared_.emplace(static_cast<const ConstNode&>(*pattern_).value().str());
+    }
     Value Eval(EvalState& s) const override {
         bool b;
         if (!GetBool(s, b)) return Value::Null(ValueType::Boolean);
@@ -63,20 +63,103 @@ class MatchNode final : public Node {
         std::string_view t;
         if (!text_->GetStr(s, t)) return false;
         if (prepared_) {
-            v = prepared_->Search(t);
+            v = prepared_->Matches(t);
             return true;
         }
         std::string_view p;
         if (!pattern_->GetStr(s, p)) return false;
-        auto m = MatchPattern::Prepare(p, nullptr);
-        if (!m) return false;
-        v = m->Search(t);
+        v = MatchPattern(p).Matches(t);
         return true;
     }
 
   private:
     NodePtr text_, pattern_;
     std::optional<MatchPattern> prepared_;
+};
+
+// string(x, format) with a constant format parsed once into a DisplayFormat.
+class FormatNode final : public Node {
+  public:
+    FormatNode(NodePtr value, NodePtr format, int scratch_id)
+        : Node(ValueType::String), value_(std::move(value)), format_(std::move(format)) {
+        scratch = scratch_id;
+        if (format_->IsConst()) prepared_.emplace(static_cast<const ConstNode&>(*format_).value().str());
+    }
+    Value Eval(EvalState& s) const override {
+        std::string_view v;
+        if (!GetStr(s, v)) return Value::Null(ValueType::String);
+        return Value::String(std::string(v));
+    }
+    bool GetStr(EvalState& s, std::string_view& v) const override {
+        std::string& buf = s.Scratch(scratch);
+        buf.clear();
+        if (!prepared_) {
+            std::string_view f;
+            if (!format_->GetStr(s, f)) return false;
+            Value x = value_->Eval(s);
+            if (x.is_null()) return false;
+            DisplayFormat(f).AppendTo(x, buf);
+            v = buf;
+            return true;
+        }
+        const DisplayFormat& f = *prepared_;
+        switch (value_->cat()) {
+            case Cat::Int: {
+                int64_t i;
+                if (!value_->GetInt(s, i)) return false;
+                f.AppendInteger(i, buf);
+                break;
+            }
+            case Cat::Dec: {
+                Decimal d;
+                if (!value_->GetDec(s, d)) return false;
+                f.AppendDecimal(d, buf);
+                break;
+            }
+            case Cat::Dbl: {
+                double d;
+                if (!value_->GetDbl(s, d)) return false;
+                f.AppendDouble(d, buf);
+                break;
+            }
+            case Cat::Str: {
+                std::string_view t;
+                if (!value_->GetStr(s, t)) return false;
+                f.AppendText(t, buf);
+                break;
+            }
+            case Cat::Date: {
+                Date d;
+                if (!value_->GetDate(s, d)) return false;
+                f.AppendDate(d, buf);
+                break;
+            }
+            case Cat::DateTime: {
+                DateTime d;
+                if (!value_->GetDateTime(s, d)) return false;
+                f.AppendDateTime(d, buf);
+                break;
+            }
+            case Cat::Time: {
+                Time t;
+                if (!value_->GetTime(s, t)) return false;
+                f.AppendTime(t, buf);
+                break;
+            }
+            case Cat::Bool: {
+                Value x = value_->Eval(s);
+                if (x.is_null()) return false;
+                f.AppendTo(x, buf);
+                break;
+            }
+        }
+        v = buf;
+        return true;
+    }
+
+  private:
+    NodePtr value_, format_;
+    std::optional<DisplayFormat> prepared_;
 };
 
 // ---- Helpers -------------------------------------------------------------------------------------------
@@ -162,16 +245,17 @@ bool StringOf(const FuncNode& f, EvalState& s, std::string_view& v) {
 
 bool TrimOf(const FuncNode& f, EvalState& s, std::string_view& v) {
     if (!f.arg(0).GetStr(s, v)) return false;
-    v = TrimBlanks(v);
+    v = text::Trim(v);
     return true;
 }
 
-template <void (*Map)(std::string_view, std::string&)>
+template <void (*Append)(std::string_view, std::string&)>
 bool CaseOf(const FuncNode& f, EvalState& s, std::string_view& v) {
     std::string_view in;
     if (!f.arg(0).GetStr(s, in)) return false;
     std::string& buf = s.Scratch(f.scratch);
-    Map(in, buf);
+    buf.clear();
+    Append(in, buf);
     v = buf;
     return true;
 }
@@ -179,31 +263,28 @@ bool CaseOf(const FuncNode& f, EvalState& s, std::string_view& v) {
 Value LenOf(const FuncNode& f, EvalState& s) {
     std::string_view v;
     if (!f.arg(0).GetStr(s, v)) return Value::Null(ValueType::Long);
-    return LongOrNull(true, std::min<int64_t>(CountedLength(v), INT32_MAX));
+    return LongOrNull(true, std::min<int64_t>(text::Len(v), INT32_MAX));
 }
 
 bool LeftOf(const FuncNode& f, EvalState& s, std::string_view& v) {
     int64_t n;
     if (!f.arg(0).GetStr(s, v) || !ReadCount(f.arg(1), s, n)) return false;
-    v = CountedLeft(v, n);
+    v = text::Left(v, n);
     return true;
 }
 
 bool RightOf(const FuncNode& f, EvalState& s, std::string_view& v) {
     int64_t n;
     if (!f.arg(0).GetStr(s, v) || !ReadCount(f.arg(1), s, n)) return false;
-    v = CountedRight(v, n);
+    v = text::Right(v, n);
     return true;
 }
 
 bool MidOf(const FuncNode& f, EvalState& s, std::string_view& v) {
-    int64_t start, n = -1;
+    int64_t start, n = text::kToEnd;
     if (!f.arg(0).GetStr(s, v) || !ReadCount(f.arg(1), s, start)) return false;
-    if (f.argc() > 2) {
-        if (!ReadCount(f.arg(2), s, n)) return false;
-        if (n < 0) n = 0;
-    }
-    v = CountedMid(v, start, n);
+    if (f.argc() > 2 && !ReadCount(f.arg(2), s, n)) return false;
+    v = text::Mid(v, start, n);
     return true;
 }
 
@@ -214,7 +295,7 @@ Value PosOf(const FuncNode& f, EvalState& s) {
     // The text may sit in scratch space; the search text is read after it into its own.
     if (!f.arg(1).GetStr(s, what)) return Value::Null(ValueType::Long);
     if (f.argc() > 2 && !ReadCount(f.arg(2), s, start)) return Value::Null(ValueType::Long);
-    return LongOrNull(true, std::min<int64_t>(CountedPos(text, what, start), INT32_MAX));
+    return LongOrNull(true, std::min<int64_t>(text::Pos(text, what, start), INT32_MAX));
 }
 
 // ---- Dates and times -----------------------------------------------------------------------------------
@@ -353,21 +434,23 @@ Value AbsOf(const FuncNode& f, EvalState& s) {
     return NumToValue(n, f.type());
 }
 
-// integer(), long(), number(), dec(): a number or a text read strictly as a number.
+// integer(), long(), number(), dec(): a number, or the number a text holds (0 when it holds none).
+template <ValueType T>
 Value ConvertNumber(const FuncNode& f, EvalState& s) {
-    const Node& a = f.arg(0);
-    Num n;
-    if (a.cat() == Cat::Str) {
-        std::string_view t;
-        if (!a.GetStr(s, t)) return Value::Null(f.type());
-        auto d = Decimal::Parse(t);
-        if (!d) return Value::Null(f.type());
-        n.k = Cat::Dec;
-        n.d = *d;
-    } else if (!ReadNum(a, s, n)) {
-        return Value::Null(f.type());
+    Value x = f.arg(0).Eval(s);
+    if constexpr (T == ValueType::Integer) {
+        NInt n = Integer(x);
+        return n.IsNull() ? Value::Null(T) : Value::Integer(*n);
+    } else if constexpr (T == ValueType::Long) {
+        NLong n = Long(x);
+        return n.IsNull() ? Value::Null(T) : Value::Long(*n);
+    } else if constexpr (T == ValueType::Decimal) {
+        NDec n = Dec(x);
+        return n.IsNull() ? Value::Null(T) : Value::Dec(*n);
+    } else {
+        NDouble n = Double(x);
+        return n.IsNull() || !std::isfinite(*n) ? Value::Null(T) : Value::Double(*n);
     }
-    return NumToValue(n, f.type());
 }
 
 // ---- Builders ------------------------------------------------------------------------------------------
@@ -458,8 +541,8 @@ NodePtr BuildIsNull(BindContext&, Call& c) {
 
 NodePtr BuildString(BindContext& ctx, Call& c) {
     if (c.args.size() == 2) {
-        ctx.Fail(c.arg_pos[1], "string() with a display format is not available yet");
-        return nullptr;
+        if (!ExpectText(ctx, c, 1)) return nullptr;
+        return std::make_unique<FormatNode>(std::move(c.args[0]), std::move(c.args[1]), ctx.NewScratch());
     }
     if (c.args[0]->cat() == Cat::Str) return std::move(c.args[0]);
     return Func(ctx, c, ValueType::String, nullptr, StringOf);
@@ -469,10 +552,12 @@ NodePtr BuildTrim(BindContext& ctx, Call& c) {
     return ExpectText(ctx, c, 0) ? Func(ctx, c, ValueType::String, nullptr, TrimOf) : nullptr;
 }
 NodePtr BuildLower(BindContext& ctx, Call& c) {
-    return ExpectText(ctx, c, 0) ? Func(ctx, c, ValueType::String, nullptr, CaseOf<LowerInto>) : nullptr;
+    return ExpectText(ctx, c, 0) ? Func(ctx, c, ValueType::String, nullptr, CaseOf<text::AppendLower>)
+                                 : nullptr;
 }
 NodePtr BuildUpper(BindContext& ctx, Call& c) {
-    return ExpectText(ctx, c, 0) ? Func(ctx, c, ValueType::String, nullptr, CaseOf<UpperInto>) : nullptr;
+    return ExpectText(ctx, c, 0) ? Func(ctx, c, ValueType::String, nullptr, CaseOf<text::AppendUpper>)
+                                 : nullptr;
 }
 NodePtr BuildLen(BindContext& ctx, Call& c) {
     return ExpectText(ctx, c, 0) ? Func(ctx, c, ValueType::Long, LenOf) : nullptr;
@@ -498,18 +583,15 @@ NodePtr BuildPos(BindContext& ctx, Call& c) {
 
 NodePtr BuildMatch(BindContext& ctx, Call& c) {
     if (!ExpectText(ctx, c, 0) || !ExpectText(ctx, c, 1)) return nullptr;
-    std::optional<MatchPattern> prepared;
     if (c.args[1]->IsConst()) {
         const auto& k = static_cast<const ConstNode&>(*c.args[1]);
         if (k.is_null()) return std::make_unique<ConstNode>(Value::Null(ValueType::Boolean));
-        std::string why;
-        prepared = MatchPattern::Prepare(k.value().str(), &why);
-        if (!prepared) {
-            ctx.Fail(c.arg_pos[1], "the pattern of match() is not valid: " + why);
+        if (!MatchPattern(k.value().str()).valid()) {
+            ctx.Fail(c.arg_pos[1], "the pattern of match() is not valid");
             return nullptr;
         }
     }
-    return std::make_unique<MatchNode>(std::move(c.args[0]), std::move(c.args[1]), std::move(prepared));
+    return std::make_unique<MatchNode>(std::move(c.args[0]), std::move(c.args[1]));
 }
 
 template <Value (*Impl)(const FuncNode&, EvalState&)>
@@ -608,7 +690,7 @@ NodePtr BuildAbs(BindContext& ctx, Call& c) {
 template <ValueType T>
 NodePtr BuildNumberConversion(BindContext& ctx, Call& c) {
     if (!Expect(ctx, c, 0, {Cat::Str, Cat::Int, Cat::Dec, Cat::Dbl}, "a number or a text")) return nullptr;
-    return Func(ctx, c, T, ConvertNumber);
+    return Func(ctx, c, T, ConvertNumber<T>);
 }
 
 template <AggKind K>

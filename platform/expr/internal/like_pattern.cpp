@@ -1,13 +1,18 @@
 // Prepared `like` patterns: split at "%" into segments placed leftmost-first between anchored ends.
 #include "platform/expr/internal/like_pattern.h"
 
-#include "platform/expr/internal/text.h"
+#include "platform/core/utf8.h"
 
 namespace rt::expr::detail {
 namespace {
 
 bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
+}
+
+// The byte length of the character at s[i] (one for a byte that starts no well-formed character).
+size_t CharBytes(std::string_view s, size_t i) {
+    return DecodeUtf8(s, i).bytes;
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/strings.h"
 #include "platform/expr/internal/like_pattern.h"
 #include "platform/expr/internal/nodes.h"
-#include "platform/expr/internal/text.h"
 
 namespace rt::expr::detail {
 namespace {
