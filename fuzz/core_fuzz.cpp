@@ -21,12 +21,12 @@ void Check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-// A piece of `s` that a counting function answered: a whole run of characters of `s`.
-void CheckPiece(std::string_view s, std::string_view piece) {
-    if (piece.empty()) return;
-    const size_t at = static_cast<size_t>(piece.data() - s.data());
-    Check(at + piece.size() <= s.size());
-    Check(rt::IsCharBoundary(s, at) && rt::IsCharBoundary(s, at + piece.size()));
+// A slice of `s` that a counting function answered: a whole run of characters of `s`.
+void CheckSlice(std::string_view s, std::string_view slice) {
+    if (slice.empty()) return;
+    const size_t at = static_cast<size_t>(slice.data() - s.data());
+    Check(at + slice.size() <= s.size());
+    Check(rt::IsCharBoundary(s, at) && rt::IsCharBoundary(s, at + slice.size()));
 }
 
 void FuzzText(std::string_view a, std::string_view b, int64_t m, int64_t n) {
@@ -35,16 +35,16 @@ void FuzzText(std::string_view a, std::string_view b, int64_t m, int64_t n) {
     Check(len >= 0 && len <= 2 * static_cast<int64_t>(b.size()));
 
     const std::string_view left = text::Left(b, n);
-    CheckPiece(b, left);
+    CheckSlice(b, left);
     Check(left.data() == b.data() || left.empty());
     Check(text::Len(left) <= std::max<int64_t>(n, 0));
     const std::string_view right = text::Right(b, n);
-    CheckPiece(b, right);
+    CheckSlice(b, right);
     Check(text::Len(right) <= std::max<int64_t>(n, 0));
     const std::string_view mid = text::Mid(b, m, n);
-    CheckPiece(b, mid);
+    CheckSlice(b, mid);
     Check(text::Len(mid) <= std::max<int64_t>(n, 0));
-    CheckPiece(b, text::Mid(b, m));
+    CheckSlice(b, text::Mid(b, m));
 
     const int64_t pos = text::Pos(b, a, m);
     if (pos > 0) {

@@ -591,9 +591,11 @@ TEST(StringsTest, TextSortKeyAgreesWithCompareText) {
         "abcdefgH",
         "abcdefg",
         "abcdefg\xC3\xA4",
-        "abcdefg\xC3\x84" "x",
+        "abcdefg\xC3\x84"
+        "x",
         "\xC3\x84",
-        "\xC3\xA4" "b",
+        "\xC3\xA4"
+        "b",
         "\xE4\xB8\xAD",
         "aaaaaaa\xE4\xB8\xAD",
         "aaaaaa\xE4\xB8\xAD",
