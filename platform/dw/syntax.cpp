@@ -218,6 +218,16 @@ bool SyntaxReader::ReadValue(SyntaxAttr& attr) {
 }
 
 bool SyntaxReader::ReadAttrs(std::vector<SyntaxAttr>& attrs) {
+    // Groups nest only a level or two in any real definition; a deeper text is refused before it can
+    // exhaust the stack.
+    if (depth_ >= kMaxDepth) return Fail(Pos(), "groups are nested too deeply");
+    ++depth_;
+    bool ok = ReadAttrsAt(attrs);
+    --depth_;
+    return ok;
+}
+
+bool SyntaxReader::ReadAttrsAt(std::vector<SyntaxAttr>& attrs) {
     for (;;) {
         SkipBlanks();
         if (at_ >= text_.size()) return Fail(Pos(), "unexpected end: \")\" is missing");

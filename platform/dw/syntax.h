@@ -99,8 +99,12 @@ class SyntaxReader {
     bool Fail(SourcePos pos, std::string message);
 
   private:
+    static constexpr int kMaxDepth = 16;
+    bool ReadAttrsAt(std::vector<SyntaxAttr>& attrs);
+
     std::string_view text_;
     size_t at_ = 0;
+    int depth_ = 0;
     mutable size_t pos_at_ = 0;
     mutable int pos_line_ = 1;
     mutable size_t pos_line_start_ = 0;

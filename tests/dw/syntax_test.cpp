@@ -97,6 +97,16 @@ TEST(SyntaxTest, ErrorsNameLineAndColumn) {
     }
 }
 
+TEST(SyntaxTest, DeepNestingIsRefused) {
+    std::string text = "x(";
+    for (int i = 0; i < 100000; ++i)
+        text += "a=(";
+    ParseResult r = ParseItems(text);
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->message, "groups are nested too deeply");
+    EXPECT_EQ(r.error->pos.column, 3 + 3 * 16);
+}
+
 TEST(SyntaxTest, EscapeRoundTrip) {
     for (const char* s : {"", "plain", "say \"hi\"", "a~b", "~\"~~", "it's\tif(x = \"a\",1,0)"}) {
         SCOPED_TRACE(s);
