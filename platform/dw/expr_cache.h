@@ -19,6 +19,7 @@ struct DataWindow::ExprCache {
     std::vector<int> computed;  // object index of each computed field, in field order after the columns
     std::vector<std::shared_ptr<const expr::CompiledExpression>> computed_exprs;
     std::vector<uint8_t> computed_state;                        // 0 not compiled, 1 compiling, 2 done
+    int compile_depth = 0;                                      // computed fields compiled inside one another
     std::map<std::string, DisplayFormat, std::less<>> formats;  // by format text
 };
 

@@ -143,10 +143,16 @@ const expr::CompiledExpression* DataWindow::ComputedExpression(size_t k) const {
     if (k >= e.computed.size()) return nullptr;
     if (e.computed_state[k] == 0) {
         e.computed_state[k] = 1;  // a field that reads itself, directly or not, sees a text field here
-        const AttrValue* text = def_.objects[static_cast<size_t>(e.computed[k])].attrs.Find("expression");
-        EngineSchema schema(*this);
-        auto compiled = expr::Compile(text ? text->raw : "", schema);
-        e.computed_exprs[k] = compiled.get();
+        // A chain of fields each reading the next is compiled inside one another; past a few dozen the
+        // field is taken as one that does not compile, so no definition can exhaust the stack.
+        if (e.compile_depth < 32) {
+            ++e.compile_depth;
+            const AttrValue* text = def_.objects[static_cast<size_t>(e.computed[k])].attrs.Find("expression");
+            EngineSchema schema(*this);
+            auto compiled = expr::Compile(text ? text->raw : "", schema);
+            e.computed_exprs[k] = compiled.get();
+            --e.compile_depth;
+        }
         e.computed_state[k] = 2;
     }
     return e.computed_exprs[k].get();

@@ -188,6 +188,16 @@ TEST_F(FilterTest, ComputedFields) {
                    "name=vandrelmark_computed_average visible=\"0\" )"),
         "");
     EXPECT_EQ(all.GetItemDecimal(1, "vandrelmark_computed_average"), *Decimal::Parse("1100.25"));
+    // A long chain of fields, each reading the next, compiles as far as it can and never runs deep.
+    std::string chain;
+    for (int i = 0; i < 2000; ++i) {
+        chain += " create compute(expression='k" + std::to_string(i + 1) + " + 1' name=k" +
+                 std::to_string(i) + ")";
+    }
+    chain += " create compute(expression='1' name=k2000)";
+    ASSERT_EQ(all.Modify(chain), "");
+    EXPECT_EQ(all.GetItemNumber(1, "k1990"), 11.0);
+    EXPECT_TRUE(all.GetItem(1, "k0").has_value());
     // A field that reads itself ends in a null, not in a loop.
     ASSERT_EQ(all.Modify("create compute(expression='c3 + 1' name=c3)"), "");
     EXPECT_TRUE(all.GetItem(1, "c3").has_value());
