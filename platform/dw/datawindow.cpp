@@ -167,6 +167,13 @@ int DataWindow::ScrollToRow(int64_t row) {
     return 1;
 }
 
+int DataWindow::SetFirstVisibleRow(int64_t row) {
+    int64_t n = RowCount();
+    if (n == 0) return -1;
+    first_visible_row_ = std::clamp<int64_t>(row, 1, n);
+    return 1;
+}
+
 int64_t DataWindow::FirstVisibleRow() const {
     return first_visible_row_;
 }

@@ -111,6 +111,9 @@ class DataWindow {
     int ScrollToRow(int64_t row);
     // The first row shown at the top of the detail area (1 when there are rows, else 0).
     int64_t FirstVisibleRow() const;
+    // Scrolls so that `row` is the first row shown, as a scroll bar does: the current row stays. A row
+    // past the end shows the last row first; -1 without rows.
+    int SetFirstVisibleRow(int64_t row);
     int GetColumn() const;
     std::string GetColumnName() const;
     int SetColumn(const ColumnRef& column);

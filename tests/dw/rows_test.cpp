@@ -118,6 +118,20 @@ TEST_F(RowsTest, CurrentRowAndScrolling) {
     EXPECT_EQ(host_.FirstVisibleRow(), 0);
 }
 
+TEST_F(RowsTest, ScrollingWithoutMovingTheCurrentRow) {
+    host_.SetRow(1);
+    EXPECT_EQ(host_.SetFirstVisibleRow(3), 1);
+    EXPECT_EQ(host_.FirstVisibleRow(), 3);
+    EXPECT_EQ(host_.GetRow(), 1);  // a scroll bar leaves the current row
+    EXPECT_EQ(host_.SetFirstVisibleRow(99), 1);
+    EXPECT_EQ(host_.FirstVisibleRow(), 3);  // past the end: the last row
+    EXPECT_EQ(host_.SetFirstVisibleRow(-5), 1);
+    EXPECT_EQ(host_.FirstVisibleRow(), 1);
+    host_.Reset();
+    EXPECT_EQ(host_.SetFirstVisibleRow(1), -1);
+    EXPECT_EQ(host_.FirstVisibleRow(), 0);
+}
+
 TEST_F(RowsTest, InsertAndDelete) {
     EXPECT_EQ(host_.InsertRow(0), 4);
     EXPECT_EQ(host_.GetItemString(4, "emp_name"), "new");   // the initial value
