@@ -19,6 +19,7 @@ Context::Context()
     : recorded_boxes_(std::make_shared<RecordedMessageBoxes>()),
       message_boxes_(recorded_boxes_),
       driver_(std::make_shared<ScriptedDriver>()),
+      registry_(std::make_shared<dw::ObjectRegistry>()),
       screen_width_(PixelsToUnits(1920, Axis::Horizontal)),
       screen_height_(PixelsToUnits(1080, Axis::Vertical)) {}
 
@@ -57,6 +58,7 @@ void Context::Leave() {
     if (--depth_ > 0) return;
     if (settling_ || tearing_down_ || std::uncaught_exceptions() > 0) return;
     settling_ = true;
+    ++revision_;
     while (!posted_.empty() || !graveyard_.empty()) {
         RunPosted();
         auto dead = std::move(graveyard_);
@@ -165,6 +167,11 @@ void Context::SetClock(std::shared_ptr<const Clock> clock) {
     if (g_current == this) InstallClock(clock_);
 }
 
+void Context::SetObjectRegistry(std::shared_ptr<dw::ObjectRegistry> registry) {
+    registry_ = registry ? std::move(registry) : std::make_shared<dw::ObjectRegistry>();
+    if (g_current == this) dw::InstallRegistry(registry_);
+}
+
 void Context::SetScreenSize(int32_t width, int32_t height) {
     screen_width_ = width > 0 ? width : screen_width_;
     screen_height_ = height > 0 ? height : screen_height_;
@@ -175,6 +182,7 @@ Context& Runtime() {
     if (!g_current) {
         static Context process_context;
         g_current = &process_context;
+        dw::InstallRegistry(process_context.registry_);
     }
     return *g_current;
 }
@@ -183,12 +191,14 @@ ScopedRuntime::ScopedRuntime() : previous_(g_current) {
     previous_clock_ = InstallClock(nullptr);
     context_ = std::make_unique<Context>();
     g_current = context_.get();
+    previous_registry_ = dw::InstallRegistry(context_->registry_);
 }
 
 ScopedRuntime::~ScopedRuntime() {
     context_.reset();
     g_current = previous_;
     InstallClock(std::move(previous_clock_));
+    dw::InstallRegistry(std::move(previous_registry_));
 }
 
 void RunAsDispatch(const std::function<void()>& script) {

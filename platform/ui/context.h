@@ -1,7 +1,7 @@
 // The runtime context: everything the window layer keeps that is not part of one object. Focus, the
 // pointer, the held keys, the posted-event queue, the message-box handler, the response-window driver, the
-// clock, the user-object classes, the Message object, the open windows and the event trace all live here,
-// in one explicit object.
+// clock, the user-object classes, the DataWindow object registry, the Message object, the open windows and
+// the event trace all live here, in one explicit object.
 //
 // Runtime() is the one entry point to the current context; the global runtime functions (GetFocus,
 // MessageBox, KeyDown, ...) reach it through that. A test makes a fresh context for itself:
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "platform/dw/registry.h"
 #include "platform/ui/classes.h"
 #include "platform/ui/message.h"
 #include "platform/ui/message_box.h"
@@ -74,7 +75,8 @@ class Context {
     ClassRegistry& classes() { return classes_; }
     // The open windows, in the order they were opened.
     std::vector<Window*> Windows() const;
-    // Counts every change a viewer would paint: properties, objects created and destroyed, focus.
+    // Counts every change a viewer would paint: properties, objects created and destroyed, focus, and the
+    // end of every outermost dispatch (whose scripts may have changed a DataWindow's rows or attributes).
     uint64_t revision() const { return revision_; }
     void NoteChange() { ++revision_; }
 
@@ -111,6 +113,12 @@ class Context {
     void SetResponseDriver(std::shared_ptr<ResponseDriver> driver);
     Message& message() { return message_; }
 
+    // ---- DataWindow objects ----
+    // The registry in which DataObject names are found; it is the engine's registry while this context is
+    // current. A fresh context starts with an empty one.
+    dw::ObjectRegistry& object_registry() { return *registry_; }
+    void SetObjectRegistry(std::shared_ptr<dw::ObjectRegistry> registry);
+
     // ---- Clock, trace, screen ----
     // Installs `clock` as the runtime's clock while this context is current (nullptr: the system clock).
     void SetClock(std::shared_ptr<const Clock> clock);
@@ -132,6 +140,8 @@ class Context {
 
   private:
     friend class DispatchScope;
+    friend class ScopedRuntime;
+    friend Context& Runtime();
     friend class detail::RaiseScope;
     void Enter() { ++depth_; }
     void Leave();
@@ -167,6 +177,7 @@ class Context {
     std::shared_ptr<ResponseDriver> driver_;
     Message message_;
     std::shared_ptr<const Clock> clock_;
+    std::shared_ptr<dw::ObjectRegistry> registry_;
     EventTrace trace_;
     int32_t screen_width_;
     int32_t screen_height_;
@@ -191,6 +202,7 @@ class ScopedRuntime {
     std::unique_ptr<Context> context_;
     Context* previous_;
     std::shared_ptr<const Clock> previous_clock_;
+    std::shared_ptr<const dw::ObjectRegistry> previous_registry_;
 };
 
 // One runtime dispatch: nested scopes count up; when the outermost ends, the posted events run and the

@@ -57,7 +57,7 @@ class Control : public GraphicObject {
     void Show() { Visible = true; }
     void Hide() { Visible = false; }
     // Suspends (false) or resumes (true) painting of the control; 1.
-    int SetRedraw(bool redraw);
+    virtual int SetRedraw(bool redraw);
     bool redraw() const { return redraw_; }
 
     // The container that holds the control (nullptr before it is added to one).

@@ -1,6 +1,8 @@
 // Raising and posting events: the dispatch scope and trace entry of each raise.
 #include "platform/ui/event.h"
 
+#include <vector>
+
 #include "platform/ui/context.h"
 #include "platform/ui/object.h"
 
@@ -8,6 +10,10 @@ namespace rt::ui {
 
 EventBase::EventBase(Object* owner, const char* name) : owner_(owner), name_(name) {
     owner->events_.push_back(this);
+}
+
+EventBase::~EventBase() {
+    std::erase(owner_->events_, this);
 }
 
 void EventBase::PostWithDefaults() {

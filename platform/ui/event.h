@@ -41,7 +41,8 @@ class EventBase {
     void PostWithDefaults();
 
   protected:
-    ~EventBase() = default;
+    // Leaves the owner's table of events (an event may be declared apart from its owner, in a test).
+    ~EventBase();
 
     Object* owner_;
     const char* name_;

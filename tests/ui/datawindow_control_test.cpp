@@ -1,0 +1,331 @@
+// The DataWindow control: its DataObject and engine, hit tests of band, row and object that hold under
+// scrolling, zoom, frames and units, clicks with row and object, button objects, and keys that see the row
+// from before the key.
+#include "platform/ui/datawindow_control.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/ui/focus.h"
+#include "tests/support/host_fixture.h"
+
+namespace rt::ui {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::HostOptions;
+using testing::ScriptedHost;
+
+constexpr const char* kGrid = R"srd(release 9;
+datawindow(units=0 color=1073741824 )
+header(height=80 )
+summary(height=0 )
+footer(height=40 )
+detail(height=100 )
+table(column=(type=long name=id dbname="id" )
+ column=(type=char(20) name=city dbname="city" )
+ column=(type=long name=flag dbname="flag" ) )
+text(band=header text="Id" x="0" y="8" height="64" width="300" name=id_t )
+text(band=header text="City" x="300" y="8" height="64" width="600" name=city_t )
+column(band=detail id=1 x="0" y="10" height="80" width="300" name=id )
+column(band=detail id=2 x="300" y="10" height="80" width="600" name=city visible="1~tif(flag = 0,0,1)" )
+button(band=detail text="Go" x="1000" y="10" height="80" width="200" name=b_go )
+button(band=foreground text="" x="827" y="16" height="64" width="73" name=b_drop suppresseventprocessing=yes )
+text(band=footer text="End" x="0" y="0" height="40" width="300" name=t_end )
+)srd";
+
+// 30 rows: id = row, city "c<row>", flag 1 except row 4 (its city is hidden).
+void Fill(ScriptedHost& host) {
+    for (int i = 1; i <= 30; ++i) {
+        host.AddRows({{std::to_string(i), "c" + std::to_string(i), i == 4 ? "0" : "1"}});
+    }
+}
+
+TEST(DataWindowControlTest, DataObjectLoadsFromTheContextsRegistry) {
+    ScriptedHost host(kGrid);
+    DataWindowControl& dw = host.dw();
+    EXPECT_EQ(dw.DataObject(), "d_host");
+    EXPECT_EQ(dw.TypeOf(), ObjectType::DataWindow);
+    EXPECT_EQ(dw.engine().Describe("city.width"), "600");
+    EXPECT_EQ(dw.SetDataObject("d_missing"), -1);
+    EXPECT_EQ(dw.DataObject(), "d_host") << "an unknown name changes nothing";
+    EXPECT_THROW(ScriptedHost bad("table(column=(type=nosuch name=x"), std::invalid_argument);
+}
+
+TEST(DataWindowControlTest, HitTestsHoldUnderScrollingZoomAndFrames) {
+    struct Case {
+        const char* label;
+        HostOptions options;
+        std::function<void(DataWindowControl&)> prepare;
+        Point local;  // relative to the control
+        std::string band;
+        int64_t row;
+        std::string object;
+    };
+    HostOptions framed;
+    framed.title_bar = true;
+    framed.resizable = true;
+    const Case cases[] = {
+        {"header text", {}, [](auto&) {}, {400, 40}, "header", 0, "city_t"},
+        {"foreground button over the header", {}, [](auto&) {}, {850, 40}, "foreground", 0, "b_drop"},
+        {"first row's id", {}, [](auto&) {}, {100, 120}, "detail", 1, "id"},
+        {"second row's city", {}, [](auto&) {}, {400, 220}, "detail", 2, "city"},
+        {"between objects of a row", {}, [](auto&) {}, {950, 220}, "detail", 2, ""},
+        {"a row's button", {}, [](auto&) {}, {1100, 320}, "detail", 3, "b_go"},
+        {"a city hidden by its expression", {}, [](auto&) {}, {400, 420}, "detail", 4, ""},
+        {"scrolled down by four rows",
+         {},
+         [](auto& d) { d.ScrollVertically(5); },
+         {400, 220},
+         "detail",
+         6,
+         "city"},
+        {"scrolled, the header stays",
+         {},
+         [](auto& d) { d.ScrollVertically(5); },
+         {400, 40},
+         "header",
+         0,
+         "city_t"},
+        {"scrolled right", {}, [](auto& d) { d.ScrollHorizontally(250); }, {100, 220}, "detail", 2, "city"},
+        {"scrolled right, the foreground moves too",
+         {},
+         [](auto& d) { d.ScrollHorizontally(250); },
+         {600, 40},
+         "foreground",
+         0,
+         "b_drop"},
+        {"zoom 200",
+         {},
+         [](auto& d) { d.engine().SetProperty("DataWindow.Zoom", 200); },
+         {700, 400},
+         "detail",
+         2,
+         "city"},
+        {"footer", {}, [](auto&) {}, {100, 1780}, "footer", 0, "t_end"},
+        {"the last row shown",
+         {},
+         [](auto& d) { d.ScrollVertically(25); },  // rows 25..30
+         {100, 80 + 5 * 100 + 30},
+         "detail",
+         30,
+         "id"},
+        {"below the last row",
+         {},
+         [](auto& d) { d.ScrollVertically(25); },
+         {100, 80 + 6 * 100 + 30},
+         "",
+         0,
+         ""},
+        {"the vertical scroll bar", {}, [](auto&) {}, {2950, 220}, "", 0, ""},
+        {"title bar and resizable frame",
+         framed,
+         [](auto&) {},
+         {32 + 400, 28 + 108 + 220},
+         "detail",
+         2,
+         "city"},
+        {"on the title bar", framed, [](auto&) {}, {400, 60}, "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedHost host(kGrid, c.options);
+        Fill(host);
+        c.prepare(host.dw());
+        DwHit hit = host.dw().HitTestAt(c.local);
+        EXPECT_EQ(hit.object.band, c.band);
+        EXPECT_EQ(hit.row, c.row);
+        EXPECT_EQ(hit.object.name, c.object);
+    }
+}
+
+TEST(DataWindowControlTest, ObjectAreasAndUnits) {
+    ScriptedHost host(kGrid);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    auto area = dw.ObjectArea("city", 2);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->x, 300);
+    EXPECT_EQ(area->y, 80 + 100 + 10);
+    EXPECT_FALSE(dw.ObjectArea("city", 29)) << "row 29 is not shown";
+    EXPECT_FALSE(dw.ObjectArea("nosuch"));
+    EXPECT_EQ(dw.VisibleRowCount(), 16);  // (1800 - 80 - 40) / 100
+    // A DataWindow in thousandths of an inch: 2.264368 units across per runtime unit.
+    dw.engine().Modify("DataWindow.Units=2");
+    EXPECT_NEAR(dw.UnitsPerRuntimeUnitX(), 2.264368, 1e-6);
+    EXPECT_NEAR(dw.UnitsPerRuntimeUnitY(), 2.592105, 1e-6);
+    area = dw.ObjectArea("city", 1);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->x, 132) << "300 / 2.264368";
+    dw.engine().Modify("DataWindow.Units=1");
+    EXPECT_NEAR(dw.UnitsPerRuntimeUnitX(), 0.217379, 1e-6) << "pixels";
+}
+
+TEST(DataWindowControlTest, AClickGivesTheFocusThenClickedWithRowAndObjectThenTheRow) {
+    ScriptedHost host(kGrid);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    std::vector<std::string> seen;
+    dw.clicked.Bind([&](int32_t, int32_t, int64_t row, DwObject dwo) -> long {
+        seen.push_back(dwo.name + " row " + std::to_string(row) + ", current " +
+                       std::to_string(dw.engine().GetRow()) + (GetFocus() == &dw ? ", focused" : ""));
+        return row == 7 ? 1 : 0;  // row 7 keeps the current row
+    });
+    dw.engine().SetRow(1);
+    host.ClickObject("city", 3);
+    EXPECT_EQ(dw.engine().GetRow(), 3);
+    host.ClickObject("id", 7);
+    EXPECT_EQ(dw.engine().GetRow(), 3) << "clicked returned 1";
+    host.ClickObject("city_t");
+    EXPECT_THAT(seen, ElementsAre("city row 3, current 1, focused", "id row 7, current 3, focused",
+                                  "city_t row 0, current 3, focused"));
+    EXPECT_THAT(host.trace().Only({"rowfocuschanged"}), ElementsAre("dw_1.rowfocuschanged"));
+}
+
+TEST(DataWindowControlTest, AButtonObjectRaisesButtonClickedWithItsTypeAndName) {
+    ScriptedHost host(kGrid);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    std::vector<std::string> seen;
+    dw.buttonclicked.Bind([&](int64_t row, int64_t, DwObject dwo) -> long {
+        seen.push_back(dwo.type + " " + dwo.name + " row " + std::to_string(row));
+        return 0;
+    });
+    host.ClickObject("b_drop");
+    host.ClickObject("b_go", 2);
+    // Pressed on one button, released on another: nothing.
+    host.MoveOver("b_go", 3);
+    host.Press();
+    host.MoveOver("b_go", 4);
+    host.Release();
+    EXPECT_THAT(seen, ElementsAre("button b_drop row 0", "button b_go row 2"));
+    // suppresseventprocessing: b_drop raised no clicked; b_go raised both.
+    EXPECT_THAT(host.trace().Only({"clicked", "buttonclicked"}),
+                ElementsAre("dw_1.buttonclicked", "dw_1.clicked", "dw_1.buttonclicked", "dw_1.clicked"));
+}
+
+TEST(DataWindowControlTest, AKeyEventSeesTheRowFromBeforeTheKey) {
+    ScriptedHost host(kGrid);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    dw.SetFocus();
+    std::vector<std::string> seen;
+    bool stop = false;
+    dw.dwnkey.Bind([&](KeyCode key, uint32_t) -> long {
+        seen.push_back(std::to_string(static_cast<int>(key)) + " at row " +
+                       std::to_string(dw.engine().GetRow()));
+        return stop ? 1 : 0;
+    });
+    struct Case {
+        const char* label;
+        int64_t from;
+        KeyCode key;
+        uint32_t flags;
+        int64_t to;
+    };
+    const Case cases[] = {
+        {"down", 2, KeyCode::Down, 0, 3},
+        {"up", 2, KeyCode::Up, 0, 1},
+        {"up on the first row", 1, KeyCode::Up, 0, 1},
+        {"down on the last row", 30, KeyCode::Down, 0, 30},
+        {"page down", 2, KeyCode::PageDown, 0, 18},
+        {"page up near the top", 5, KeyCode::PageUp, 0, 1},
+        {"ctrl+end", 2, KeyCode::End, ControlFlag, 30},
+        {"ctrl+home", 20, KeyCode::Home, ControlFlag, 1},
+        {"home alone", 20, KeyCode::Home, 0, 20},
+        {"shift+down", 2, KeyCode::Down, ShiftFlag, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        dw.engine().SetRow(c.from);
+        seen.clear();
+        host.Key(c.key, c.flags);
+        EXPECT_EQ(dw.engine().GetRow(), c.to);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], std::to_string(static_cast<int>(c.key)) + " at row " + std::to_string(c.from));
+    }
+    // The row moved into view.
+    EXPECT_EQ(dw.FirstVisibleRow(), 1);
+    dw.engine().SetRow(16);
+    host.Key(KeyCode::Down);
+    EXPECT_EQ(dw.FirstVisibleRow(), 2) << "row 17 shows at the bottom";
+    // A key event returning 1 keeps the row.
+    stop = true;
+    host.Key(KeyCode::Down);
+    EXPECT_EQ(dw.engine().GetRow(), 17);
+}
+
+TEST(DataWindowControlTest, ARowSetByAnEventPostedFromTheKeyEventLasts) {
+    // Down on the last row wraps to row 1: the key event posts the change, which runs after the runtime's
+    // own row movement for the same key.
+    ScriptedHost host(kGrid);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    Event<void(int64_t)> ue_setrow{&dw, "ue_setrow"};
+    ue_setrow.Bind([&](int64_t row) { dw.engine().SetRow(row); });
+    dw.dwnkey.Bind([&](KeyCode key, uint32_t) -> long {
+        if (key == KeyCode::Down && dw.engine().GetRow() == dw.engine().RowCount()) ue_setrow.Post(1);
+        return 0;
+    });
+    dw.SetFocus();
+    dw.engine().SetRow(29);
+    host.Key(KeyCode::Down);
+    EXPECT_EQ(dw.engine().GetRow(), 30);
+    host.Key(KeyCode::Down);
+    EXPECT_EQ(dw.engine().GetRow(), 1);
+}
+
+TEST(DataWindowControlTest, PointerMovesReportTheRowAndGetObjectAtPointerNamesTheObject) {
+    ScriptedHost host(kGrid);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    std::vector<std::string> seen;
+    dw.dwnmousemove.Bind([&](int32_t, int32_t, int64_t row, DwObject dwo) -> long {
+        seen.push_back(dwo.name + " " + std::to_string(row));
+        return 0;
+    });
+    host.MoveOver("city", 2);
+    EXPECT_EQ(dw.GetObjectAtPointer(), "city\t2");
+    host.MoveOver("b_drop");
+    EXPECT_EQ(dw.GetObjectAtPointer(), "b_drop\t0");
+    host.MoveTo(100 + 950, 100 + 220);
+    EXPECT_EQ(dw.GetObjectAtPointer(), "") << "over no object";
+    dw.ScrollVertically(10);
+    host.MoveTo(100 + 400, 100 + 220);
+    EXPECT_EQ(dw.GetObjectAtPointer(), "city\t11");
+    EXPECT_THAT(seen, ElementsAre("city 2", "b_drop 0", " 2", "city 11"));
+}
+
+TEST(DataWindowControlTest, ScrollingAsTheUserRaisesTheScrollEvents) {
+    ScriptedHost host(kGrid);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    dw.scrollhorizontal.Bind([&](int64_t, int32_t) -> long {
+        dw.engine().SetProperty("DataWindow.HorizontalScrollPosition", 1);  // as the panel's lists do
+        return 0;
+    });
+    EXPECT_EQ(dw.ScrollHorizontally(400), 1);
+    EXPECT_EQ(dw.HorizontalScrollPosition(), 1);
+    EXPECT_EQ(dw.ScrollVertically(3), 1);
+    EXPECT_EQ(dw.FirstVisibleRow(), 3);
+    EXPECT_EQ(dw.engine().GetRow(), 1) << "scrolling leaves the current row";
+    dw.engine().Reset();
+    EXPECT_EQ(dw.ScrollVertically(1), -1);
+    EXPECT_THAT(host.trace().Only({"scrollhorizontal", "scrollvertical"}),
+                ElementsAre("dw_1.scrollhorizontal", "dw_1.scrollvertical"));
+}
+
+TEST(DataWindowControlTest, RedrawReachesTheEngine) {
+    ScriptedHost host(kGrid);
+    DataWindowControl& dw = host.dw();
+    dw.SetRedraw(false);
+    EXPECT_FALSE(dw.redraw());
+    EXPECT_FALSE(dw.engine().redraw());
+    dw.SetRedraw(true);
+    EXPECT_EQ(dw.engine().redraw_counts().off, 1);
+    EXPECT_EQ(dw.SetRowFocusIndicator(RowFocusIndicator::FocusRect), 1);
+    EXPECT_EQ(dw.row_focus_indicator(), RowFocusIndicator::FocusRect);
+}
+
+}  // namespace
+}  // namespace rt::ui
