@@ -179,6 +179,26 @@ TEST_F(ModifyTest, CreateHeaderButton) {
     EXPECT_EQ(host_.Describe("b_vandrelmark2.x"), "!");
 }
 
+// Switching on creates every header button in one Modify, each command after a blank; switching off
+// destroys them in one, and an empty command (no display-value field to destroy) does nothing.
+TEST_F(ModifyTest, SwitchingCommands) {
+    auto button = [](int n, int x) {
+        return " create button(band=Foreground text='' filename='VL_DownArrow_VL.bmp' x='" +
+               std::to_string(x) + "' y='16' height='64' width='73' name=b_vandrelmark" + std::to_string(n) +
+               " visible='1'font.face='Tahoma' )";
+    };
+    EXPECT_EQ(host_.Modify(button(1, 265) + button(2, 774) + button(3, 1087)), "");
+    EXPECT_EQ(host_.Describe("b_vandrelmark1.x b_vandrelmark2.x b_vandrelmark3.x"), "265\n774\n1087");
+    EXPECT_EQ(host_.Modify(" b_vandrelmark1.visible='1' b_vandrelmark2.visible='0' b_vandrelmark2.x='700'"),
+              "");
+    EXPECT_EQ(host_.Modify(" destroy b_vandrelmark1 destroy b_vandrelmark2 destroy b_vandrelmark3"), "");
+    EXPECT_EQ(host_.Describe("b_vandrelmark1.x b_vandrelmark3.x"), "!\n!");
+    EXPECT_EQ(host_.Modify(""), "");
+    EXPECT_EQ(host_.Modify("   "), "");
+    EXPECT_EQ(host_.Describe("DataWindow.Objects"),
+              "emp_id_t\tEmp_Name_T\tnotes\temp_id\temp_name\tstatus\thired\tsalary\tdept\tc1");
+}
+
 TEST_F(ModifyTest, CreateDisplayValueField) {
     auto d = [&](const char* p) { return host_.Describe(std::string("status") + p); };
     std::string cmd = std::string("create compute(band=Detail") + " color='" + d(".Color") + "' " +
