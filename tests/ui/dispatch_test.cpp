@@ -101,6 +101,16 @@ TEST(DispatchTest, SetPointerLastsUntilTheScriptReturns) {
     RunAsDispatch([] { SetPointer(99); });  // an unknown number is the arrow
 }
 
+TEST(DispatchTest, TheContextsClockIsTheRuntimesWhileItIsCurrent) {
+    const Date real_today = Today();
+    {
+        ScopedRuntime runtime;
+        runtime->SetClock(std::make_shared<FixedClock>(DateTime(*Date::Make(2031, 4, 5), Time())));
+        EXPECT_EQ(Today(), *Date::Make(2031, 4, 5));
+    }
+    EXPECT_EQ(Today(), real_today) << "the previous clock is back";
+}
+
 TEST(DispatchTest, EachTestGetsAFreshContext) {
     Context* outer = &Runtime();
     {
