@@ -47,9 +47,7 @@ void DataWindow::Load(std::shared_ptr<const Definition> definition) {
     for (const ColumnDef& c : def_.columns)
         store_->columns.emplace_back(c.type);
     sort_.clear();
-    sort_set_ = false;
     filter_.clear();
-    filter_set_ = false;
     if (const AttrValue* s = def_.table.Find("sort")) sort_ = s->raw;
     if (const AttrValue* f = def_.table.Find("filter")) filter_ = f->raw;
     current_row_ = 0;

@@ -22,7 +22,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "platform/core/nullable.h"
@@ -33,7 +32,6 @@
 namespace rt::dw {
 
 class ObjectRegistry;
-class ExpressionCache;
 
 // A column given by name (any case) or by number from 1.
 class ColumnRef {
@@ -171,8 +169,9 @@ class DataWindow {
     // secondaries, and keeps its rows.
     int ShareDataOff();
 
-    // The drop-down DataWindow of a dddw column, created from the column's dddw.name; nullptr when the
-    // column does not exist or has another edit style.
+    // The drop-down DataWindow of a dddw column, created from the column's dddw.name on first use and owned
+    // by this DataWindow (valid until it loads another object or is destroyed); nullptr when the column
+    // does not exist or has another edit style.
     DataWindow* GetChild(std::string_view column);
 
     // The text being edited in the current item (set by the control), applied by AcceptText.
@@ -315,9 +314,7 @@ class DataWindow {
     std::vector<DataWindow*> share_secondaries_;
 
     std::string sort_;
-    bool sort_set_ = false;
     std::string filter_;
-    bool filter_set_ = false;
 
     int64_t current_row_ = 0;
     int64_t first_visible_row_ = 0;

@@ -201,7 +201,6 @@ std::shared_ptr<const expr::CompiledExpression> DataWindow::CompileText(std::str
 int DataWindow::SetFilter(std::string_view expression) {
     if (!Trimmed(expression).empty() && !CompileText(expression, nullptr)) return -1;
     filter_ = std::string(expression);
-    filter_set_ = true;
     return 1;
 }
 

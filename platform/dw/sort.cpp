@@ -251,7 +251,6 @@ bool ParseSortCriteria(const DataWindow& dw, std::string_view criteria, std::vec
 int DataWindow::SetSort(std::string_view criteria) {
     if (!ParseSortCriteria(*this, criteria, nullptr)) return -1;
     sort_ = std::string(criteria);
-    sort_set_ = true;
     return 1;
 }
 
