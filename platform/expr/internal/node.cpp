@@ -172,14 +172,14 @@ EvalState::EvalState(const RowSource& source, const StateShape& shape)
     int max_field = -1;
     for (const auto& f : shape.fields)
         max_field = std::max(max_field, f.first);
-    columns_.assign(static_cast<size_t>(max_field + 1), nullptr);
+    columns_.Resize(static_cast<size_t>(max_field + 1));
     for (const auto& [field, type] : shape.fields) {
         const Column* c = source.StoredColumn(field);
         if (c && CatOf(c->type()) == CatOf(type)) columns_[static_cast<size_t>(field)] = c;
     }
-    scratch_.resize(static_cast<size_t>(shape.scratch_count));
-    aggregates_.resize(static_cast<size_t>(shape.aggregate_count));
-    aggregate_done_.assign(static_cast<size_t>(shape.aggregate_count), 0);
+    scratch_.Resize(static_cast<size_t>(shape.scratch_count));
+    aggregates_.Resize(static_cast<size_t>(shape.aggregate_count));
+    aggregate_done_.Resize(static_cast<size_t>(shape.aggregate_count));
 }
 
 DateTime EvalState::Now() {

@@ -6,6 +6,7 @@
 // changes while evaluating lives in the EvalState of the call. Internal to platform/expr.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -74,6 +75,24 @@ struct Batch {
 // Positions within a batch, ascending.
 using Sel = std::vector<uint32_t>;
 
+// A vector that keeps up to N elements inside the object: a state for one row allocates nothing.
+template <class T, size_t N>
+class InlineVector {
+  public:
+    void Resize(size_t n) {
+        size_ = n;
+        if (n > N) heap_.resize(n);
+    }
+    size_t size() const { return size_; }
+    T& operator[](size_t i) { return size_ > N ? heap_[i] : inline_[i]; }
+    const T& operator[](size_t i) const { return size_ > N ? heap_[i] : inline_[i]; }
+
+  private:
+    std::array<T, N> inline_{};
+    std::vector<T> heap_;
+    size_t size_ = 0;
+};
+
 // What an EvalState must provide for one compiled expression.
 struct StateShape {
     int scratch_count = 0;
@@ -129,10 +148,10 @@ class EvalState {
     void ReleaseSel();
 
   private:
-    std::vector<const Column*> columns_;
-    std::vector<std::string> scratch_;
-    std::vector<Value> aggregates_;
-    std::vector<uint8_t> aggregate_done_;
+    InlineVector<const Column*, 32> columns_;  // by field number
+    InlineVector<std::string, 4> scratch_;
+    InlineVector<Value, 2> aggregates_;
+    InlineVector<uint8_t, 2> aggregate_done_;
     std::optional<DateTime> now_;
     std::vector<std::unique_ptr<Sel>> sel_pool_;
     size_t sel_used_ = 0;
