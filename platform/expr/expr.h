@@ -9,6 +9,24 @@
 //   if (!compiled) report(compiled.error().position, compiled.error().message);
 //   Value v = compiled->Evaluate(rows, 3);           // row 3 of the source
 //   compiled->Select(rows, candidates, passed);      // a filter over many rows at once
+//
+// The language, in short:
+//   - Texts in '...' or "..." with ~" ~' ~~ ~t ~n ~r (a tilde before any other character stands for that
+//     character); numbers 42 (long; 08 is eight), 12.5 (an exact decimal), 1e3 (a double); true, false.
+//   - not > and > or; comparisons = <> < > <= >=, like, in (...), also "not like" and "not in"; + - * / ^;
+//     "+" also joins texts. Names and keywords in any case; a blank may stand before "(".
+//   - Item[-1], Item[1]: the field at a neighbouring row (null beyond the ends).
+//   - avg, sum, count, max, min of an expression "for all" rows (the words may be left out).
+// Values: a comparison, like or in with a null operand is false; not, and, or are two-valued (a null
+// counts as false). Numbers compare exactly across integer, decimal and double (a double as its
+// shortest text, so 0.1 equals 0.1); integer arithmetic gives exact decimals; division by zero and
+// results beyond range give null. Texts: = and <> compare exactly, < > <= >= by the text order of
+// strings.h. Dates, datetimes and times compare only within their kind. date(""), datetime(""), time("")
+// and unreadable texts give null. today() is a date, now() a time.
+// Errors: Compile refuses an empty text, unknown names and functions, wrong argument counts, mixed
+// kinds and nesting deeper than 100 levels, with the byte position of the offending part.
+// Cost: Select, EvaluateMany and one Evaluate compute each aggregate once per call; a loop of IsTrue
+// or Evaluate over n rows therefore costs n passes for an expression with an aggregate (use Select).
 #pragma once
 
 #include <cstdint>
