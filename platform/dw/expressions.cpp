@@ -248,14 +248,20 @@ int64_t DataWindow::Find(std::string_view expression, int64_t start, int64_t end
     int64_t n = RowCount();
     if (n == 0) return 0;
     EngineRows rows(*this, store_->primary, current_row_);
-    if (start <= end) {
-        for (int64_t r = std::max<int64_t>(start, 1); r <= std::min(end, n); ++r) {
-            if (compiled->IsTrue(rows, r)) return r;
+    // The range is tested in growing batches through Select, so that an expression over all rows
+    // (avg(x for all)) is computed once per batch rather than once per row, and an early match stays cheap.
+    const bool forward = start <= end;
+    int64_t next = forward ? std::max<int64_t>(start, 1) : std::min(start, n);
+    const int64_t last = forward ? std::min(end, n) : std::max<int64_t>(end, 1);
+    std::vector<int64_t> batch, passed;
+    for (size_t size = 64; forward ? next <= last : next >= last; size = std::min<size_t>(size * 2, 65536)) {
+        batch.clear();
+        passed.clear();
+        for (; batch.size() < size && (forward ? next <= last : next >= last); forward ? ++next : --next) {
+            batch.push_back(next);
         }
-    } else {
-        for (int64_t r = std::min(start, n); r >= std::max<int64_t>(end, 1); --r) {
-            if (compiled->IsTrue(rows, r)) return r;
-        }
+        compiled->Select(rows, batch, passed);
+        if (!passed.empty()) return passed.front();
     }
     return 0;
 }

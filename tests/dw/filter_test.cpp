@@ -140,6 +140,31 @@ TEST_F(FilterTest, Find) {
     EXPECT_EQ(empty.Find("id =", 1, 1), -1);
 }
 
+TEST_F(FilterTest, FindAcrossManyRowsAndOverAllRows) {
+    seq_.Reset();
+    for (int i = 1; i <= 300; ++i) {
+        int64_t r = seq_.InsertRow(0);
+        seq_.SetItem(r, "id", static_cast<double>(i));
+    }
+    struct Case {
+        const char* expr;
+        int64_t start, end, found;
+    } cases[] = {
+        {"id = 150", 1, 300, 150},
+        {"id = 70", 300, 1, 70},
+        {"id = 300", 1, 999, 300},
+        {"id = 1", 999, 1, 1},
+        {"id = 0", 1, 300, 0},
+        {"id > avg(id for all)", 300, 1, 300},
+        {"id > avg(id for all)", 1, 300, 151},
+        {"id < avg(id for all)", 300, 1, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expr + std::string(" ") + std::to_string(c.start) + ".." + std::to_string(c.end));
+        EXPECT_EQ(seq_.Find(c.expr, c.start, c.end), c.found);
+    }
+}
+
 TEST_F(FilterTest, RowStatusInExpressions) {
     seq_.SetItem(2, "city", "Berlin");
     int64_t fresh = seq_.InsertRow(0);
