@@ -76,6 +76,17 @@ void AppendMapped(std::string_view s, std::string& out) {
 
 }  // namespace
 
+bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
 int64_t Len(std::string_view s) {
     int64_t units = 0;
     for (size_t i = 0; i < s.size();) {

@@ -42,6 +42,10 @@ inline constexpr int64_t kMaxFillUnits = int64_t{1} << 24;  // 16,777,216
 // "To the end of the text", the default length of Mid.
 inline constexpr int64_t kToEnd = std::numeric_limits<int64_t>::max();
 
+// Whether a and b are equal when ASCII letters are compared without regard to case: for names
+// (columns, objects, attributes, keywords), which are ASCII.
+bool EqualsAsciiNoCase(std::string_view a, std::string_view b);
+
 // The length of `s` in units.
 int64_t Len(std::string_view s);
 

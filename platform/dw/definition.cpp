@@ -8,6 +8,7 @@
 
 #include "platform/core/column.h"
 #include "platform/core/decimal.h"
+#include "platform/core/strings.h"
 
 namespace rt::dw {
 
@@ -19,12 +20,7 @@ std::string ToLower(std::string_view s) {
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
+    return text::EqualsAsciiNoCase(a, b);
 }
 
 std::string_view AttrValue::Default() const {

@@ -21,23 +21,7 @@ std::string Lower(std::string_view s) {
 }
 
 std::string KindOf(const Node& n) {
-    switch (n.cat()) {
-        case Cat::Int:
-        case Cat::Dec:
-        case Cat::Dbl:
-            return "a number";
-        case Cat::Str:
-            return "a text";
-        case Cat::Bool:
-            return "true or false";
-        case Cat::Date:
-            return "a date";
-        case Cat::DateTime:
-            return "a datetime";
-        case Cat::Time:
-            return "a time";
-    }
-    return "a value";
+    return KindName(n.cat());
 }
 
 const char* SignOf(SynOp o) {

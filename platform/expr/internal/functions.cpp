@@ -468,26 +468,6 @@ std::string Ordinal(size_t i) {
     return i < 4 ? kNames[i] : std::to_string(i + 1) + "th";
 }
 
-std::string KindName(Cat c) {
-    switch (c) {
-        case Cat::Int:
-        case Cat::Dec:
-        case Cat::Dbl:
-            return "a number";
-        case Cat::Str:
-            return "a text";
-        case Cat::Bool:
-            return "true or false";
-        case Cat::Date:
-            return "a date";
-        case Cat::DateTime:
-            return "a datetime";
-        case Cat::Time:
-            return "a time";
-    }
-    return "a value";
-}
-
 // Checks that argument `i` is of one of `cats`; reports `what` otherwise.
 bool Expect(BindContext& ctx, const Call& c, size_t i, std::initializer_list<Cat> cats,
             std::string_view what) {

@@ -8,6 +8,26 @@
 
 namespace rt::expr::detail {
 
+std::string KindName(Cat c) {
+    switch (c) {
+        case Cat::Int:
+        case Cat::Dec:
+        case Cat::Dbl:
+            return "a number";
+        case Cat::Str:
+            return "a text";
+        case Cat::Bool:
+            return "true or false";
+        case Cat::Date:
+            return "a date";
+        case Cat::DateTime:
+            return "a datetime";
+        case Cat::Time:
+            return "a time";
+    }
+    return "a value";
+}
+
 Cat CatOf(ValueType t) {
     switch (t) {
         case ValueType::Integer:

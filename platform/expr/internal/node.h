@@ -23,6 +23,8 @@ namespace rt::expr::detail {
 // How a node's value is held while evaluating.
 enum class Cat : uint8_t { Int, Dec, Dbl, Str, Bool, Date, DateTime, Time };
 Cat CatOf(ValueType t);
+// How an error message names a kind: "a number", "a text", "a date" ...
+std::string KindName(Cat c);
 inline bool IsNumCat(Cat c) {
     return c == Cat::Int || c == Cat::Dec || c == Cat::Dbl;
 }

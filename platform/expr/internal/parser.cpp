@@ -6,21 +6,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/strings.h"
 #include "platform/expr/internal/lexer.h"
 
 namespace rt::expr::detail {
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
 
 class Parser {
   public:
@@ -38,7 +28,7 @@ class Parser {
     const Token& Peek(size_t k = 0) const { return toks_[std::min(p_ + k, toks_.size() - 1)]; }
     const Token& Next() { return toks_[std::min(p_++, toks_.size() - 1)]; }
     bool IsWord(const Token& t, std::string_view w) const {
-        return t.kind == Tok::Ident && EqualsNoCase(t.raw, w);
+        return t.kind == Tok::Ident && text::EqualsAsciiNoCase(t.raw, w);
     }
     bool IsReserved(const Token& t) const {
         return IsWord(t, "and") || IsWord(t, "or") || IsWord(t, "not") || IsWord(t, "like") ||
@@ -301,10 +291,10 @@ class Parser {
         const Token& name = Next();
         if (Peek().kind == Tok::LParen) return ParseCall(name);
         if (Peek().kind == Tok::LBracket) return ParseOffset(name);
-        if (EqualsNoCase(name.raw, "true") || EqualsNoCase(name.raw, "false")) {
+        if (text::EqualsAsciiNoCase(name.raw, "true") || text::EqualsAsciiNoCase(name.raw, "false")) {
             SyntaxPtr b = Node(Syntax::Kind::Boolean, name.pos);
             b->text = std::string(name.raw);
-            b->flag = EqualsNoCase(name.raw, "true");
+            b->flag = text::EqualsAsciiNoCase(name.raw, "true");
             return b;
         }
         SyntaxPtr n = Node(Syntax::Kind::Name, name.pos);
