@@ -919,53 +919,37 @@ NString String(const Value& v, std::string_view format) {
     return NString(CachedFormat(format).Format(v));
 }
 
+namespace {
+// A nullable value through one of the format's Append functions; null stays null.
+template <class T, class Append>
+NString FormatNullable(const Nullable<T>& v, std::string_view format, Append append) {
+    if (v.IsNull()) return NString::Null();
+    std::string out;
+    (CachedFormat(format).*append)(*v, out);
+    return NString(std::move(out));
+}
+}  // namespace
+
 NString String(const NString& v, std::string_view format) {
-    if (v.IsNull()) return NString::Null();
-    std::string out;
-    CachedFormat(format).AppendText(*v, out);
-    return NString(std::move(out));
+    return FormatNullable(v, format, &DisplayFormat::AppendText);
 }
-
 NString String(const NInt& v, std::string_view format) {
-    if (v.IsNull()) return NString::Null();
-    std::string out;
-    CachedFormat(format).AppendInteger(*v, out);
-    return NString(std::move(out));
+    return FormatNullable(v, format, &DisplayFormat::AppendInteger);
 }
-
 NString String(const NDec& v, std::string_view format) {
-    if (v.IsNull()) return NString::Null();
-    std::string out;
-    CachedFormat(format).AppendDecimal(*v, out);
-    return NString(std::move(out));
+    return FormatNullable(v, format, &DisplayFormat::AppendDecimal);
 }
-
 NString String(const NDouble& v, std::string_view format) {
-    if (v.IsNull()) return NString::Null();
-    std::string out;
-    CachedFormat(format).AppendDouble(*v, out);
-    return NString(std::move(out));
+    return FormatNullable(v, format, &DisplayFormat::AppendDouble);
 }
-
 NString String(const NDate& v, std::string_view format) {
-    if (v.IsNull()) return NString::Null();
-    std::string out;
-    CachedFormat(format).AppendDate(*v, out);
-    return NString(std::move(out));
+    return FormatNullable(v, format, &DisplayFormat::AppendDate);
 }
-
 NString String(const NTime& v, std::string_view format) {
-    if (v.IsNull()) return NString::Null();
-    std::string out;
-    CachedFormat(format).AppendTime(*v, out);
-    return NString(std::move(out));
+    return FormatNullable(v, format, &DisplayFormat::AppendTime);
 }
-
 NString String(const NDateTime& v, std::string_view format) {
-    if (v.IsNull()) return NString::Null();
-    std::string out;
-    CachedFormat(format).AppendDateTime(*v, out);
-    return NString(std::move(out));
+    return FormatNullable(v, format, &DisplayFormat::AppendDateTime);
 }
 
 }  // namespace rt
