@@ -1,0 +1,310 @@
+// The viewer's bridge between Qt and the runtime: Qt mouse and key events become the runtime's input,
+// message boxes become dialogs, a response window's modal loop waits in Qt, and closing a Qt window asks
+// the runtime.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/context.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/input.h"
+#include "platform/ui/response.h"
+#include "platform/ui/static_controls.h"
+#include "tests/viewer/qt_app.h"
+#include "viewer/keymap.h"
+#include "viewer/pixels.h"
+#include "viewer/tooltips.h"
+#include "viewer/viewer.h"
+#include "viewer/window_widget.h"
+
+namespace vandrelmark::viewer {
+namespace {
+
+using namespace rt::ui;
+using namespace vandrelmark::viewer::testing;
+using rt::NInt;
+using ::testing::ElementsAre;
+
+// The pixel at the middle of a control.
+QPointF Middle(const Control& c) {
+    const Point at = c.WindowPosition();
+    return QPointF(PxX(at.x + c.Width / 2), PxY(at.y + c.Height / 2));
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void ClickWidget(QWidget* widget, QPointF at) {
+    SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton);
+    SendMouse(widget, QEvent::MouseButtonPress, at);
+    SendMouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(widget, &up);
+}
+
+// A dialog that answers with the text of the button pressed.
+class w_answer : public Window {
+  public:
+    w_answer() : Window("w_answer", WindowType::Response) {
+        ResizeWorkSpace(1500, 800);
+        Title = "Answer";
+        cb_yes = &AddControl<CommandButton>("cb_yes");
+        cb_yes->Move(100, 500);
+        cb_yes->Resize(400, 100);
+        cb_yes->clicked.Bind(
+            [this] { return static_cast<long>(CloseWithReturn(*this, std::string("yes"))); });
+        closequery.Bind([this] { return refuse ? 1L : 0L; });
+    }
+    CommandButton* cb_yes;
+    bool refuse = false;
+};
+
+class w_main : public Window {
+  public:
+    w_main() : Window("w_main") {
+        ResizeWorkSpace(3000, 2000);
+        Title = "Main";
+        cb_save = &AddControl<CommandButton>("cb_save");
+        cb_save->Move(100, 100);
+        cb_save->Resize(400, 100);
+        cb_save->TabOrder = 10;
+        cb_save->Default = true;
+        cb_ask = &AddControl<CommandButton>("cb_ask");
+        cb_ask->Move(600, 100);
+        cb_ask->Resize(400, 100);
+        cb_ask->TabOrder = 20;
+        cb_ask->clicked.Bind([this] {
+            Ref<w_answer> dialog;
+            OpenWithParm(dialog, std::string("question"), this);
+            answer = Runtime().message().StringParm.IsNull() ? "" : *Runtime().message().StringParm;
+            return 0L;
+        });
+        p_tip = &AddControl<Picture>("p_tip");
+        p_tip->Move(100, 400);
+        p_tip->Resize(200, 200);
+        p_tip->PowerTipText = "Click and drag";
+        closequery.Bind([this] { return refuse ? 1L : 0L; });
+    }
+    CommandButton* cb_save;
+    CommandButton* cb_ask;
+    Picture* p_tip;
+    std::string answer;
+    bool refuse = false;
+};
+
+class InputBridge : public ::testing::Test {
+  protected:
+    InputBridge() {
+        TestApp();
+        Open(w);
+        viewer.Sync();
+    }
+    WindowWidget* Widget(const Window& window) {
+        viewer.Sync();
+        return viewer.WidgetFor(window);
+    }
+
+    ScopedRuntime runtime;
+    Viewer viewer{*runtime};
+    Ref<w_main> w;
+};
+
+TEST_F(InputBridge, OneQtWindowPerOpenPlatformWindow) {
+    WindowWidget* widget = Widget(*w);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_EQ(widget->windowTitle(), "Main");
+    EXPECT_EQ(widget->size(), QSize(PxX(3000), PxY(2000)));
+    w->Title = "Renamed";
+    w->ResizeWorkSpace(2000, 1000);
+    viewer.Sync();
+    EXPECT_EQ(widget->windowTitle(), "Renamed");
+    EXPECT_EQ(widget->size(), QSize(PxX(2000), PxY(1000)));
+    w->Visible = false;
+    viewer.Sync();
+    EXPECT_FALSE(widget->isVisible());
+}
+
+TEST_F(InputBridge, MouseBecomesPointerPressAndRelease) {
+    runtime->trace().Clear();
+    ClickWidget(Widget(*w), Middle(*w->cb_save));
+    EXPECT_THAT(runtime->trace().Only({"clicked", "getfocus"}), ElementsAre("cb_save.clicked"));
+    EXPECT_EQ(GetFocus(), w->cb_save);
+    EXPECT_EQ(w->PointerX(), PixelsToUnits(static_cast<int>(Middle(*w->cb_save).x()), Axis::Horizontal));
+}
+
+TEST_F(InputBridge, KeysGoToTheRuntimesFocusAndTabOrder) {
+    WindowWidget* widget = Widget(*w);
+    w->cb_save->SetFocus();
+    SendKey(widget, Qt::Key_Tab);
+    EXPECT_EQ(GetFocus(), w->cb_ask);
+    SendKey(widget, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(GetFocus(), w->cb_save);
+    runtime->trace().Clear();
+    w->p_tip->SetFocus();
+    SendKey(widget, Qt::Key_Return);
+    EXPECT_THAT(runtime->trace().Only({"clicked"}), ElementsAre("cb_save.clicked"))
+        << "Enter: the Default button";
+    EXPECT_FALSE(KeyDown(KeyCode::Enter)) << "the release reached the runtime";
+}
+
+TEST_F(InputBridge, MessageBoxIsARealDialog) {
+    struct Case {
+        const char* label;
+        MessageButtons buttons;
+        int default_button;
+        int press;  // the button to press; 0: Esc, then the default button if the box is still open
+        int expected;
+        bool esc_closes;
+    };
+    const Case cases[] = {
+        {"OK", MessageButtons::OK, 1, 1, 1, true},
+        {"second of Yes No", MessageButtons::YesNo, 1, 2, 2, true},
+        {"third of Yes No Cancel", MessageButtons::YesNoCancel, 1, 3, 3, true},
+        {"Esc is Cancel", MessageButtons::OKCancel, 1, 0, 2, true},
+        {"Esc on Yes No Cancel is Cancel", MessageButtons::YesNoCancel, 2, 0, 3, true},
+        {"Esc on OK alone is OK", MessageButtons::OK, 1, 0, 1, true},
+        {"Esc does not close Yes No", MessageButtons::YesNo, 2, 0, 2, false},
+        {"Esc does not close Abort Retry Ignore", MessageButtons::AbortRetryIgnore, 2, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QString title;
+        bool open_after_esc = false;
+        Later(20, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            if (c.press == 0) {
+                SendKey(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+                open_after_esc = box->isVisible();
+                if (open_after_esc) box->defaultButton()->click();
+                return;
+            }
+            // The runtime numbers the buttons in the order of its set.
+            const std::vector<QMessageBox::StandardButton> order = {
+                QMessageBox::Ok,    QMessageBox::Yes,    QMessageBox::No,    QMessageBox::Abort,
+                QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::Cancel};
+            std::vector<QAbstractButton*> in_set;
+            for (QMessageBox::StandardButton kind : order) {
+                if (QAbstractButton* b = box->button(kind)) in_set.push_back(b);
+            }
+            ASSERT_GE(static_cast<int>(in_set.size()), c.press);
+            in_set[static_cast<size_t>(c.press - 1)]->click();
+        });
+        const NInt answer = MessageBox("Error", "The filter could not be applied", MessageIcon::StopSign,
+                                       c.buttons, c.default_button);
+        EXPECT_EQ(title, "Error");
+        EXPECT_EQ(answer, NInt(c.expected));
+        if (c.press == 0) {
+            EXPECT_EQ(open_after_esc, !c.esc_closes);
+        }
+    }
+}
+
+TEST_F(InputBridge, ResponseWindowWaitsInQtUntilItCloses) {
+    WindowWidget* main = Widget(*w);
+    bool dialog_seen = false;
+    Later(20, [&] {
+        Window* dialog = ModalWindow();
+        ASSERT_NE(dialog, nullptr);
+        WindowWidget* widget = Widget(*dialog);
+        ASSERT_NE(widget, nullptr);
+        dialog_seen = widget->isVisible() && widget->windowTitle() == "Answer";
+        // Input to the main window is held off while the dialog is open.
+        ClickWidget(main, Middle(*w->cb_save));
+        ClickWidget(widget, Middle(*static_cast<w_answer*>(dialog)->cb_yes));
+    });
+    runtime->trace().Clear();
+    ClickWidget(main, Middle(*w->cb_ask));
+    EXPECT_TRUE(dialog_seen);
+    EXPECT_EQ(w->answer, "yes");
+    EXPECT_EQ(ModalWindow(), nullptr);
+    EXPECT_THAT(runtime->trace().Only({"clicked"}), ElementsAre("cb_ask.clicked", "cb_yes.clicked"));
+    viewer.Sync();
+    ProcessEvents();
+    EXPECT_EQ(viewer.WidgetFor(*w), main);
+}
+
+TEST_F(InputBridge, ClosingTheQtWindowAsksTheRuntime) {
+    WindowWidget* widget = Widget(*w);
+    w->refuse = true;
+    widget->close();
+    EXPECT_TRUE(w->is_open()) << "closequery refused";
+    EXPECT_EQ(Widget(*w), widget);
+    w->refuse = false;
+    viewer.SetQuitWhenLastWindowCloses(false);
+    widget->close();
+    EXPECT_FALSE(IsValid(w));
+    viewer.Sync();
+    EXPECT_EQ(runtime->Windows().size(), 0u);
+}
+
+TEST_F(InputBridge, QuittingEndsAnOpenResponseWindow) {
+    runtime->trace().Clear();
+    Later(20, [&] { viewer.Quit(0); });
+    ClickWidget(Widget(*w), Middle(*w->cb_ask));
+    EXPECT_EQ(ModalWindow(), nullptr) << "the runtime closed the dialog once the viewer quit";
+    EXPECT_THAT(runtime->trace().Texts(), ::testing::Contains("close-requested w_answer"));
+    EXPECT_THAT(runtime->trace().Only({"clicked"}), ElementsAre("cb_ask.clicked"));
+    EXPECT_TRUE(viewer.quitting());
+    // Let a later test's nested loops run again: Qt keeps the quit until an application loop has run.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+TEST_F(InputBridge, PicturesShowTheirTooltips) {
+    const Point inside = {150, 450};
+    EXPECT_EQ(ToolTipAt(*w, inside), "Click and drag");
+    EXPECT_EQ(ToolTipAt(*w, {2500, 1500}), "");
+    w->p_tip->Visible = false;
+    EXPECT_EQ(ToolTipAt(*w, inside), "");
+}
+
+TEST(KeyMap, RuntimeCodesAndQtKeysCorrespond) {
+    struct Case {
+        const char* label;
+        int qt;
+        KeyCode code;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, KeyCode::Enter},
+        {"Esc", Qt::Key_Escape, KeyCode::Escape},
+        {"Tab", Qt::Key_Tab, KeyCode::Tab},
+        {"Down", Qt::Key_Down, KeyCode::Down},
+        {"Page Up", Qt::Key_PageUp, KeyCode::PageUp},
+        {"A", Qt::Key_A, KeyCode::A},
+        {"Z", Qt::Key_Z, KeyCode::Z},
+        {"0", Qt::Key_0, KeyCode::Key0},
+        {"F12", Qt::Key_F12, KeyCode::F12},
+        {"Shift", Qt::Key_Shift, KeyCode::Shift},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(KeyCodeOf(c.qt), c.code);
+        EXPECT_EQ(QtKeyOf(c.code), c.qt);
+    }
+    EXPECT_EQ(KeyCodeOf(Qt::Key_Backtab), KeyCode::Tab);
+    EXPECT_EQ(KeyCodeOf(Qt::Key_Enter), KeyCode::Enter) << "the keypad's Enter";
+    EXPECT_EQ(KeyCodeOf(Qt::Key_Eacute), KeyCode::None);
+    EXPECT_EQ(QtKeyOf(KeyCode::None), Qt::Key_unknown);
+    EXPECT_EQ(KeyFlagsOf(Qt::ShiftModifier | Qt::ControlModifier), ShiftFlag | ControlFlag);
+    EXPECT_EQ(KeyFlagsOf(Qt::AltModifier), AltFlag);
+}
+
+}  // namespace
+}  // namespace vandrelmark::viewer

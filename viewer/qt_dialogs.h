@@ -1,0 +1,44 @@
+// The runtime's message boxes and response windows on Qt: a message box becomes a real dialog, and a
+// response window's modal loop waits in a nested Qt event loop for the next thing the user does.
+#pragma once
+
+#include <QEventLoop>
+#include <vector>
+
+#include "platform/ui/driver.h"
+#include "platform/ui/message_box.h"
+
+namespace vandrelmark::viewer {
+
+class Viewer;
+
+// Shows each message box as a QMessageBox with the request's title, text, icon and buttons, its default
+// button preselected, and answers the number of the button chosen. Esc and closing the dialog answer its
+// Cancel button where the set has one (OK for a box with OK alone); a box without one (Yes No, Abort Retry
+// Ignore) stays open until a button is pressed. While the viewer is quitting it shows nothing and answers
+// the default button, and a box whose loop ends without a press answers its default button too.
+class QtMessageBoxes : public rt::ui::MessageBoxHandler {
+  public:
+    explicit QtMessageBoxes(const Viewer& viewer) : viewer_(viewer) {}
+    int Show(const rt::ui::MessageBoxRequest& request) override;
+
+  private:
+    const Viewer& viewer_;
+};
+
+// A response window's modal loop takes one step per window: the step runs nested Qt event loops, each
+// until the viewer reports input (Wake), runs what that input posted, and returns once the window has
+// closed. Once the viewer is quitting a step has nothing to do, and the runtime asks the window to close.
+class QtResponseDriver : public rt::ui::ResponseDriver {
+  public:
+    explicit QtResponseDriver(Viewer& viewer) : viewer_(viewer) {}
+    bool Step(rt::ui::Window& window) override;
+    // Ends the innermost waiting step.
+    void Wake();
+
+  private:
+    Viewer& viewer_;
+    std::vector<QEventLoop*> waiting_;
+};
+
+}  // namespace vandrelmark::viewer

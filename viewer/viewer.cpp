@@ -1,0 +1,139 @@
+// Keeping the Qt windows in step with the runtime's windows.
+#include "viewer/viewer.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "images/images_dir.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/input.h"
+#include "viewer/paint_controls.h"
+#include "viewer/pixels.h"
+#include "viewer/qt_dialogs.h"
+#include "viewer/window_widget.h"
+
+namespace vandrelmark::viewer {
+
+namespace {
+constexpr int kSyncIntervalMs = 15;
+QtMessageHandler previous_handler = nullptr;
+}  // namespace
+
+void Viewer::SilencePlatformNotices() {
+    static const bool installed = [] {
+        previous_handler =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+                if (type == QtWarningMsg && text.startsWith("This plugin does not support")) return;
+                if (previous_handler) previous_handler(type, where, text);
+            });
+        return true;
+    }();
+    (void)installed;
+}
+
+PictureStore Viewer::DefaultPictures() {
+    return PictureStore({QString::fromUtf8(vandrelmark::images::kImagesDir)});
+}
+
+Viewer::Viewer(rt::ui::Context& context, PictureStore pictures)
+    : context_(context), pictures_(std::move(pictures)), driver_(std::make_shared<QtResponseDriver>(*this)) {
+    context_.SetMessageBoxHandler(std::make_shared<QtMessageBoxes>(*this));
+    context_.SetResponseDriver(driver_);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Sync(); });
+    timer_.start(kSyncIntervalMs);
+}
+
+Viewer::~Viewer() {
+    timer_.stop();
+    context_.SetMessageBoxHandler(std::make_shared<rt::ui::RecordedMessageBoxes>());
+    context_.SetResponseDriver(std::make_shared<rt::ui::ScriptedDriver>());
+    // No widget event is running now: the widgets go at once, and so do those already handed to Qt.
+    for (WidgetPtr& widget : widgets_)
+        std::unique_ptr<WindowWidget> gone(widget.release());
+    widgets_.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Viewer::Sync() {
+    const std::vector<rt::ui::Window*> open = context_.Windows();
+    // Widgets of windows that have closed go.
+    std::erase_if(widgets_, [&](const WidgetPtr& widget) {
+        rt::ui::Window* w = widget->window();
+        return !w || !w->is_open() || std::find(open.begin(), open.end(), w) == open.end();
+    });
+    for (rt::ui::Window* w : open) {
+        if (!w->is_open()) continue;
+        WindowWidget* widget = WidgetFor(*w);
+        if (!widget) {
+            widgets_.push_back(MakeLater<WindowWidget>(*this, *w));
+            widget = widgets_.back().get();
+        }
+        widget->SyncFromRuntime();
+        const bool shown = w->Visible;
+        if (shown && !widget->isVisible() && !quitting_) {
+            widget->show();
+            widget->raise();
+            widget->activateWindow();
+        } else if (!shown && widget->isVisible()) {
+            widget->hide();
+        }
+        had_window_ = true;
+    }
+    if (context_.revision() != painted_revision_) {
+        painted_revision_ = context_.revision();
+        for (const WidgetPtr& widget : widgets_)
+            widget->update();
+    }
+    if (quit_when_empty_ && had_window_ && open.empty() && !quitting_) Quit(0);
+}
+
+WindowWidget* Viewer::WidgetFor(const rt::ui::Window& window) const {
+    for (const WidgetPtr& widget : widgets_) {
+        if (widget->window() == &window) return widget.get();
+    }
+    return nullptr;
+}
+
+void Viewer::Paint(QPainter& painter, const rt::ui::Window& window) const {
+    PaintContext ctx;
+    ctx.pictures = &pictures_;
+    ctx.focus = context_.focus();
+    const auto& in = context_.input();
+    if (rt::ui::Control* held = in.capture.get()) {
+        if (in.pointer_window == held->HoldingWindow() &&
+            rt::ui::Contains(*held, {window.PointerX(), window.PointerY()})) {
+            ctx.pressed = held;
+        }
+    }
+    PaintWindow(painter, window, ctx);
+}
+
+QImage Viewer::Render(const rt::ui::Window& window) const {
+    QImage image(std::max(1, PxX(window.WorkSpaceWidth())), std::max(1, PxY(window.WorkSpaceHeight())),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Paint(painter, window);
+    painter.end();
+    return image;
+}
+
+void Viewer::AfterInput() {
+    driver_->Wake();
+    Sync();
+}
+
+void Viewer::Wheel(rt::ui::Window& window, rt::ui::Point point, int notches) {
+    (void)window, (void)point, (void)notches;
+}
+
+void Viewer::Quit(int code) {
+    quitting_ = true;
+    timer_.stop();
+    driver_->Wake();
+    QCoreApplication::exit(code);
+}
+
+}  // namespace vandrelmark::viewer

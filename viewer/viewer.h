@@ -1,0 +1,87 @@
+// The viewer: shows every open platform window of one runtime context as a Qt top-level window and keeps
+// them in step with the runtime. It owns no state of its own beyond its Qt widgets: each paint reads the
+// runtime, and the widgets repaint when the context's revision says that something changed.
+//
+//   QApplication app(argc, argv);
+//   rt::ui::Context& context = rt::ui::Runtime();
+//   vandrelmark::viewer::Viewer viewer(context);  // message boxes and response windows now go through Qt
+//   rt::ui::Open(w_main);                          // appears at the next sync
+//   return app.exec();                             // ends when the last platform window has closed
+//
+// While it lives, the viewer is the context's message-box handler and response-window driver; at its end
+// it gives the context a recording handler and a scripted driver back.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/context.h"
+#include "platform/ui/window.h"
+#include "viewer/picture_store.h"
+#include "viewer/qt_owned.h"
+
+namespace vandrelmark::viewer {
+
+class QtResponseDriver;
+class WindowWidget;
+
+class Viewer {
+  public:
+    // `pictures` is where picture files are found; by default the folder the build draws the add-on's
+    // pictures into.
+    explicit Viewer(rt::ui::Context& context, PictureStore pictures = DefaultPictures());
+    ~Viewer();
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
+
+    static PictureStore DefaultPictures();
+    // Drops the platform plugin's notices about window features it lacks ("This plugin does not support
+    // raise()"), which the offscreen platform prints for every window; other messages pass on.
+    static void SilencePlatformNotices();
+
+    // Brings the Qt windows in line with the runtime: a widget for each open platform window, none for a
+    // closed one, titles, sizes and visibility taken over, and a repaint when the revision moved. Runs by
+    // itself on a timer and after every piece of input.
+    void Sync();
+    // The Qt window of a platform window, or nullptr.
+    WindowWidget* WidgetFor(const rt::ui::Window& window) const;
+
+    // Paints `window`'s work space (the painter's origin at its top-left corner).
+    void Paint(QPainter& painter, const rt::ui::Window& window) const;
+    // `window`'s work space as a picture, painted as the screen would show it.
+    QImage Render(const rt::ui::Window& window) const;
+
+    // Called by the widgets after each piece of input they gave the runtime.
+    void AfterInput();
+    // The mouse wheel turned by `notches` (positive: down) over `point` of `window`.
+    void Wheel(rt::ui::Window& window, rt::ui::Point point, int notches);
+
+    // Ends the application with `code`: the nested loops of open response windows and message boxes end
+    // too, and the runtime closes those windows.
+    void Quit(int code);
+    bool quitting() const { return quitting_; }
+    // Quit once every platform window has closed (on by default).
+    void SetQuitWhenLastWindowCloses(bool quit) { quit_when_empty_ = quit; }
+
+    rt::ui::Context& context() const { return context_; }
+    const PictureStore& pictures() const { return pictures_; }
+
+  private:
+    using WidgetPtr = LaterPtr<WindowWidget>;
+
+    rt::ui::Context& context_;
+    PictureStore pictures_;
+    std::shared_ptr<QtResponseDriver> driver_;
+    std::vector<WidgetPtr> widgets_;
+    QTimer timer_;
+    uint64_t painted_revision_ = 0;
+    bool quitting_ = false;
+    bool quit_when_empty_ = true;
+    bool had_window_ = false;
+};
+
+}  // namespace vandrelmark::viewer

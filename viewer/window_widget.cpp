@@ -1,0 +1,216 @@
+// The Qt window of a platform window: painting, input and the window's own life.
+#include "viewer/window_widget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "platform/ui/context.h"
+#include "platform/ui/input.h"
+#include "platform/ui/pointer.h"
+#include "viewer/keymap.h"
+#include "viewer/paint_controls.h"
+#include "viewer/pixels.h"
+#include "viewer/tooltips.h"
+#include "viewer/viewer.h"
+
+namespace vandrelmark::viewer {
+
+namespace {
+
+Qt::CursorShape CursorOf(rt::ui::PointerShape shape) {
+    using rt::ui::PointerShape;
+    switch (shape) {
+        case PointerShape::Cross:
+            return Qt::CrossCursor;
+        case PointerShape::Beam:
+            return Qt::IBeamCursor;
+        case PointerShape::Size:
+            return Qt::SizeAllCursor;
+        case PointerShape::SizeNESW:
+            return Qt::SizeBDiagCursor;
+        case PointerShape::SizeNS:
+            return Qt::SizeVerCursor;
+        case PointerShape::HourGlass:
+            return Qt::WaitCursor;
+        case PointerShape::SizeNWSE:
+            return Qt::SizeFDiagCursor;
+        case PointerShape::SizeWE:
+            return Qt::SizeHorCursor;
+        case PointerShape::UpArrow:
+            return Qt::UpArrowCursor;
+        case PointerShape::Hand:
+            return Qt::PointingHandCursor;
+        default:
+            return Qt::ArrowCursor;
+    }
+}
+
+rt::ui::MouseButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton:
+            return rt::ui::MouseButton::Right;
+        case Qt::MiddleButton:
+            return rt::ui::MouseButton::Middle;
+        default:
+            return rt::ui::MouseButton::Left;
+    }
+}
+
+bool HandledButton(Qt::MouseButton button) {
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(Viewer& viewer, rt::ui::Window& window) : viewer_(viewer), window_(&window) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (window.window_type() == rt::ui::WindowType::Response) setWindowModality(Qt::ApplicationModal);
+    if (!window.TitleBar) setWindowFlag(Qt::FramelessWindowHint);
+    SyncFromRuntime();
+}
+
+void WindowWidget::SyncFromRuntime() {
+    rt::ui::Window* w = window();
+    if (!w) return;
+    const QString title = QString::fromStdString(w->Title);
+    if (windowTitle() != title) setWindowTitle(title);
+    const QSize size(PxX(w->WorkSpaceWidth()), PxY(w->WorkSpaceHeight()));
+    if (size != applied_size_) {
+        applied_size_ = size;
+        resize(size);
+    }
+    setCursor(CursorOf(rt::ui::CurrentPointerShape()));
+}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    rt::ui::Window* w = window();
+    if (!w) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    viewer_.Paint(painter, *w);
+}
+
+void WindowWidget::PointerTo(QPointF position) {
+    rt::ui::Window* w = window();
+    if (!w) return;
+    const rt::ui::Point at = UnitsAt(position.toPoint());
+    rt::ui::InjectPointerMove(*w, at.x, at.y);
+}
+
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
+    PointerTo(event->position());
+    viewer_.AfterInput();
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) {
+    if (!HandledButton(event->button())) return;
+    PointerTo(event->position());
+    rt::ui::InjectButtonDown(ButtonOf(event->button()));
+    viewer_.AfterInput();
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!HandledButton(event->button())) return;
+    PointerTo(event->position());
+    rt::ui::InjectButtonUp(ButtonOf(event->button()));
+    viewer_.AfterInput();
+}
+
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The runtime has no double click of its own: the second press is a press like the first.
+    mousePressEvent(event);
+}
+
+void WindowWidget::wheelEvent(QWheelEvent* event) {
+    rt::ui::Window* w = window();
+    if (!w) return;
+    PointerTo(event->position());
+    const int notches = event->angleDelta().y() / 120;
+    if (notches != 0) viewer_.Wheel(*w, UnitsAt(event->position().toPoint()), -notches);
+    viewer_.AfterInput();
+    event->accept();
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+    const rt::ui::KeyCode key = KeyCodeOf(event->key());
+    if (key == rt::ui::KeyCode::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    uint32_t flags = KeyFlagsOf(event->modifiers());
+    if (event->key() == Qt::Key_Backtab) flags |= rt::ui::ShiftFlag;
+    rt::ui::InjectKeyDown(key, flags);
+    viewer_.AfterInput();
+}
+
+void WindowWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    const rt::ui::KeyCode key = KeyCodeOf(event->key());
+    if (key == rt::ui::KeyCode::None) return;
+    rt::ui::InjectKeyUp(key);
+    viewer_.AfterInput();
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    // The runtime decides: its closequery may refuse; the viewer removes this widget once the platform
+    // window has closed.
+    event->ignore();
+    if (rt::ui::Window* w = window(); w && w->is_open()) {
+        rt::ui::Ref<rt::ui::Window> ref(w);
+        rt::ui::RunAsDispatch([&] {
+            if (rt::ui::IsValid(ref)) rt::ui::Close(*ref);
+        });
+    }
+    viewer_.AfterInput();
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    rt::ui::Window* w = window();
+    if (!w || event->size() == applied_size_) return;
+    // The user resized the window: the runtime's work space follows.
+    applied_size_ = event->size();
+    const rt::ui::Point units = UnitsAt(QPoint(event->size().width(), event->size().height()));
+    rt::ui::Ref<rt::ui::Window> ref(w);
+    rt::ui::RunAsDispatch([&] {
+        if (rt::ui::IsValid(ref)) ref->ResizeWorkSpace(units.x, units.y);
+    });
+    viewer_.AfterInput();
+}
+
+bool WindowWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // Tab and Shift+Tab belong to the runtime's tab order, not to Qt's focus chain.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        ShowToolTip(help->pos(), help->globalPos());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void WindowWidget::ShowToolTip(QPoint position, QPoint global) {
+    rt::ui::Window* w = window();
+    const std::string tip = w ? ToolTipAt(*w, UnitsAt(position)) : std::string();
+    if (tip.empty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(global, QString::fromStdString(tip), this);
+    }
+}
+
+}  // namespace vandrelmark::viewer

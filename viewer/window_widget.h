@@ -1,0 +1,48 @@
+// One Qt top-level window for one platform window. It paints the platform window from the runtime at
+// every paint and turns the mouse and keys it receives into the runtime's input (platform/ui/input.h);
+// closing it asks the runtime to close the platform window, which may refuse.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/ui/ref.h"
+#include "platform/ui/window.h"
+
+namespace vandrelmark::viewer {
+
+class Viewer;
+
+class WindowWidget : public QWidget {
+  public:
+    WindowWidget(Viewer& viewer, rt::ui::Window& window);
+
+    // The platform window, or nullptr once it is gone.
+    rt::ui::Window* window() const { return window_.get(); }
+    // Takes the platform window's title, work-space size and visibility.
+    void SyncFromRuntime();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void PointerTo(QPointF position);
+    void ShowToolTip(QPoint position, QPoint global);
+
+    Viewer& viewer_;
+    rt::ui::Ref<rt::ui::Window> window_;
+    // The work-space size last taken from the runtime, so that a resize by the user is told apart from
+    // one of ours.
+    QSize applied_size_;
+};
+
+}  // namespace vandrelmark::viewer
