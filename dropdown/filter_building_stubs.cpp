@@ -1,0 +1,29 @@
+// Placeholders for the panel's value list and filter building, so that the add-on links until their
+// own files define them.
+#include "dropdown/u_vandrelmark_dropdown.h"
+
+namespace vandrelmark {
+
+// Replaced by the value list's filling.
+void u_vandrelmark_dropdown::of_getvalues(const NString&) {}
+
+// Replaced by the value list's filling with an item limit.
+void u_vandrelmark_dropdown::of_getvaluesoriginal(const NString&) {}
+
+// Replaced by the custom filter request.
+int u_vandrelmark_dropdown::of_customfilter(const NString&, const NString&, const NString&, const NString&,
+                                            const NString&) {
+    return -1;
+}
+
+// Replaced by the month and quarter filter.
+int u_vandrelmark_dropdown::of_monthfilter(const NString&, const NString&) {
+    return -1;
+}
+
+// Replaced by the filter from the checked values.
+long u_vandrelmark_dropdown::cb_ok_clicked() {
+    return -1;
+}
+
+}  // namespace vandrelmark
