@@ -1,0 +1,43 @@
+// The table of column kinds shared by the value list and the filter building.
+#include "dropdown/column_kinds.h"
+
+#include <array>
+
+namespace vandrelmark {
+namespace {
+
+constexpr std::string_view kQuote = "\"";
+
+constexpr std::array<ColumnKind, 12> kKinds{{
+    {"char(", KindClass::Text, "item", "Item", kQuote, kQuote, false},
+    {"char", KindClass::Text, "item", "Item", kQuote, kQuote, false},
+    {"date", KindClass::Date, "dateitem", "dateitem", "date(\"", "\")", false},
+    {"datet", KindClass::DateTime, "datetimeitem", "datetimeItem", "datetime(\"", "\")", false},
+    {"times", KindClass::DateTime, "datetimeitem", "DateTimeItem", "datetime(\"", "\")", false},
+    {"time", KindClass::Time, "timeitem", "TimeItem", "time(\"", "\")", false},
+    {"int", KindClass::Number, "numericitem", "numericItem", "", "", false},
+    {"long", KindClass::Number, "numericitem", "numericItem", "", "", false},
+    {"ulong", KindClass::Number, "numericitem", "numericItem", "", "", false},
+    {"numbe", KindClass::Number, "numericitem", "numericItem", "", "", true},
+    {"real", KindClass::Number, "numericitem", "numericItem", "", "", true},
+    {"decim", KindClass::Decimal, "numericitem", "numericItem", "", "", true},
+}};
+
+}  // namespace
+
+const ColumnKind* FindColumnKind(std::string_view key) {
+    for (const ColumnKind& k : kKinds) {
+        if (k.key == key) return &k;
+    }
+    return nullptr;
+}
+
+std::string UnknownKindText(std::string_view key) {
+    return std::string(key) + " column type for is_ColType not recognized";
+}
+
+std::string UnknownConditionKindText(std::string_view key) {
+    return std::string(key) + " column type for ls_ColType not recognized";
+}
+
+}  // namespace vandrelmark
