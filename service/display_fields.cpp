@@ -1,0 +1,69 @@
+// Display-value fields: the hidden computed field that holds what a drop-down or code-table column shows,
+// so that the panel lists, sorts and filters that text.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/core/strings.h"
+#include "service/modify_quoting.h"
+#include "service/n_cst_vandrelmark.h"
+
+namespace vandrelmark {
+
+using rt::NInt;
+using rt::NString;
+
+bool n_cst_vandrelmark::of_usedisplayvalue(const NString& as_colname) const {
+    if (!Engine() || as_colname.IsNull()) return false;
+    const std::string style = *rt::Upper(NString(Describe(*as_colname + ".Edit.Style")));
+    if (style == "DDDW" || style == "DDLB") return true;
+    return *rt::Upper(NString(Describe(*as_colname + "." + style + ".CodeTable"))) == "YES";
+}
+
+NString n_cst_vandrelmark::of_createcomputedfield(const NString& as_colname, const NInt& ai_colnum) {
+    rt::dw::DataWindow* dw = Engine();
+    if (!dw || ai_colnum.IsNull()) return NString::Null();
+    const std::string name = std::string(kDisplayFieldPrefix) + std::to_string(*ai_colnum);
+    const std::string column = as_colname.IsNull() ? std::string() : *as_colname;
+
+    static constexpr std::array<std::string_view, 11> kAttributes = {
+        ".Color",       ".x",           ".y",          ".format",       ".font.face",       ".font.height",
+        ".font.weight", ".font.family", ".font.pitch", ".font.charset", ".background.color"};
+    std::array<std::string, 11> a;
+    for (size_t i = 0; i < kAttributes.size(); ++i) {
+        std::string answer = Describe(column + std::string(kAttributes[i]));
+        if (i == 1) answer = *rt::String(rt::Integer(NString(answer)));
+        a[i] = AnswerForSingleQuotes(answer);
+    }
+    const auto& [color, x, y, format, face, height, weight, family, pitch, charset, background] = a;
+
+    std::string cmd = "create compute(band=Detail";
+    cmd += " color='" + color + "' ";
+    cmd += " alignment='0'  ";
+    cmd += " border='0'";
+    cmd += " height.autosize=No  ";
+    cmd += " pointer='Arrow!'";
+    cmd += " moveable=0  ";
+    cmd += " resizeable=0  ";
+    cmd += " x='" + x + "'  ";
+    cmd += " y='" + y + "'  ";
+    cmd += " height='0'";
+    cmd += " width='0'";
+    cmd += " format='" + format + "'";
+    cmd += " name=" + name;
+    cmd += " tag=''  ";
+    cmd += " visible='0'  ";
+    cmd += " expression='lookupdisplay(" + EscapeForSingleQuotes(column) + ")'  ";
+    cmd += " font.face='" + face + "'  ";
+    cmd += " font.height='" + height + "' ";
+    cmd += " font.weight='" + weight + "'";
+    cmd += " font.family='" + family + "'  ";
+    cmd += " font.pitch='" + pitch + "'  ";
+    cmd += " font.charset='" + charset + "'  ";
+    cmd += " background.mode='0' ";
+    cmd += " background.color='" + background + "')";
+    dw->Modify(cmd);
+    return NString(name);
+}
+
+}  // namespace vandrelmark

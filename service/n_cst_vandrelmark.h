@@ -1,0 +1,244 @@
+// The filter service n_cst_vandrelmark: the non-visual object a host creates, attaches to one DataWindow and
+// configures. It finds the filterable columns, builds and places their header buttons and pictures, joins
+// the column filters with the original filter and applies them, keeps the display-value fields of drop-down
+// and code-table columns, and holds the language the panel objects read their texts in.
+//
+//   auto service = rt::ui::Create<n_cst_vandrelmark>();
+//   service->of_setdw(host.dw());             // captures the original filter, sort and unit factors
+//   service->of_setlanguage(0);               // English
+//   service->of_getcolumns();                 // the columns from the header band's "_t" texts
+//   service->of_buildfilter("(city = 'Oslo')", 1);
+//
+// Its instance variables keep the declaration order of the object they stand for; the private ones are
+// readable through the accessors at the end. Operations follow in the order of their subjects:
+// attachment, column discovery, header buttons, the combined filter, pictures, display-value fields,
+// language.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/array.h"
+#include "platform/core/decimal.h"
+#include "platform/core/nullable.h"
+#include "platform/dw/datawindow.h"
+#include "platform/ui/datawindow_control.h"
+#include "platform/ui/event.h"
+#include "platform/ui/object.h"
+#include "platform/ui/ref.h"
+#include "platform/ui/user_object.h"
+#include "platform/ui/window.h"
+
+namespace vandrelmark {
+
+// The prefixes of the objects the service creates in the host DataWindow.
+inline constexpr std::string_view kButtonPrefix = "b_vandrelmark";
+inline constexpr std::string_view kDisplayFieldPrefix = "vlkztcmp_";
+// The highest column number a column filter may be stored for.
+inline constexpr int32_t kMaxColumnNumber = 32767;
+
+class n_cst_vandrelmark : public rt::ui::NonVisualObject,
+                          public std::enable_shared_from_this<n_cst_vandrelmark> {
+  public:
+    using NString = rt::NString;
+    using NInt = rt::NInt;
+    using StringArray = rt::UnboundedArray<NString>;
+
+    n_cst_vandrelmark();
+
+    // ---- Instance variables, in declaration order ----
+  private:
+    StringArray is_columnfilter;  // each column's filter, "" when unfiltered
+    std::string is_originalfilter;
+    std::string is_previewbuttons;
+    int32_t ii_maxcol = 0;
+    int32_t ii_language = 3;  // the language table's column; never set: the first further language
+    bool ib_customcolumns = false;
+    bool ib_customtitles = false;
+    bool ib_freeform = false;
+
+  public:
+    int32_t maxitems = 10000;
+    int32_t buttonheight = 64;
+    int32_t buttonwidth = 73;
+    int32_t buttonxoffset = 0;
+    int32_t buttonyoffset = 0;
+    int32_t dropdownxoffset = 0;
+    int32_t dropdownyoffset = 0;
+    bool maintainoriginalfilter = true;
+    bool maintaingroups = false;
+    bool promptusertorestore = false;
+    bool restoreoriginalsort = true;
+    bool restoreoriginalfilter = true;
+    bool allowquicksort = true;
+    std::string defaulttiptext = "(Showing All)";
+    bool bubblestyle = false;
+    bool keepnewrows = false;
+    std::string backgroundcolor = "Link";
+    rt::ui::Ref<rt::ui::DataWindowControl> idw_dw;
+    rt::ui::Ref<rt::ui::Window> iw_parent;
+    StringArray is_colname;
+    StringArray is_title;
+    StringArray is_coltype;
+    StringArray is_lookup;  // the display-value field of each column, null for a column without one
+    // The panel and its two menus, opened on iw_parent by class name while the service is on.
+    rt::ui::Ref<rt::ui::UserObject> iu_vandrelmark_dropdown;
+    rt::ui::Ref<rt::ui::UserObject> iu_vandrelmark_predeffilters;
+    rt::ui::Ref<rt::ui::UserObject> iu_vandrelmark_monthopts;
+    bool checked = false;
+    bool ib_visible = true;
+    rt::Decimal idec_unitxfactor;  // DataWindow units per runtime unit across
+    rt::Decimal idec_unityfactor;  // and down
+    std::string is_dwunits;
+    std::string is_originalsort;
+    int32_t silver = 12632256;
+    int32_t buttonface = 67108864;
+    int32_t scrollbar = 134217728;
+    int32_t desktop = 134217729;
+    int32_t activetitlebar = 134217730;
+    int32_t inactivetitlebar = 134217731;
+    int32_t menubar = 134217732;
+    int32_t windowframe = 134217734;
+    int32_t activeborder = 134217738;
+    int32_t inactiveborder = 134217739;
+    int32_t highlight = 134217741;
+    int32_t buttonshadow = 134217744;
+    int32_t buttonhighlight = 134217748;
+    int32_t buttondarkshadow = 134217749;
+    int32_t buttonlightshadow = 134217750;
+    int32_t tooltip = 134217752;
+    int32_t link = 134217856;
+    int32_t linkhover = 134217857;
+    int32_t linkactive = 134217858;
+    int32_t linkvisited = 134217859;
+    int32_t applicationworkspace = 268435456;
+    int32_t windowbackground = 1073741824;
+    bool ib_testnew = true;
+
+    // ---- Events ----
+
+    // Keeps every header button over its column; the host raises it when the column layout changes.
+    // Returns 0.
+    rt::ui::Event<long()> ue_positionbuttons{this, "ue_positionbuttons"};
+    // The host's hook after each filter of_buildfilter applies; the service's own script returns 1. A host
+    // binds its own script to it.
+    rt::ui::Event<long()> ue_postfilter{this, "ue_postfilter"};
+
+    // ---- Attachment ----
+
+    // Attaches the service to `a_dw`: captures its filter and sort as the originals and derives the unit
+    // factors from its DataWindow.Units. -1 (nothing changes) for a reference to no DataWindow or while
+    // the service is switched on.
+    int of_setdw(const rt::ui::Ref<rt::ui::DataWindowControl>& a_dw);
+    // Takes the DataWindow's present filter (or sort) as the original, exactly as Describe answers it, ""
+    // for none. -1 without an attached DataWindow.
+    int of_setoriginalfilter();
+    int of_setoriginalsort();
+    // Writes the original filter into the argument; 0.
+    int of_getoriginalfilter(NString& as_originalfilter) const;
+    // The window the panel objects open on: 1, or -1 (iw_parent unchanged) for a reference to no window.
+    int of_setparentwindow(const rt::ui::Ref<rt::ui::Window>& aw_parent);
+    // The first window above the DataWindow: 1, or -1 with a null argument when there is none.
+    int of_getparentwindow(rt::ui::Ref<rt::ui::Window>& aw_parent) const;
+    // The last window of that window's ParentWindow() chain: 1, or -1 with a null argument.
+    int of_getframe(rt::ui::Ref<rt::ui::Window>& aw_parent) const;
+    // The panel's shift from its computed place, in runtime units, stored and returned unchanged; 0.
+    int of_setdropdownoffset(int32_t ai_xoffset, int32_t ai_yoffset);
+    int of_getdropdownoffset(int32_t& ai_xoffset, int32_t& ai_yoffset) const;
+    // Replaces every occurrence of `as_old` in `as_string`, left to right, resuming after each inserted
+    // text; 0. A null text or an empty or null `as_old` leaves `as_string` unchanged.
+    int of_replace(NString& as_string, const NString& as_old, const NString& as_new) const;
+
+    // ---- Column discovery and titles ----
+
+    // The columns named by the header band's texts whose names end in "_t" (any case), with their kinds
+    // and cleaned titles; every listed column's filter emptied. 0, or -1 without a DataWindow.
+    int of_getcolumns();
+    // The same from the detail band's texts.
+    int of_getfields();
+    // The host's columns, in its order; switching then never rediscovers them. 0, or -1 without a
+    // DataWindow.
+    int of_setcolumns(const std::vector<NString>& as_columns);
+    // The host's titles by column number, uncleaned; no later list changes them. 0.
+    int of_settitles(const std::vector<NString>& as_titles);
+    // A title made fit to show: CR LF and double quotes to blanks, outer blanks trimmed; 0.
+    int of_cleantitle(NString& as_title) const;
+
+    // ---- Header buttons ----
+
+    // The Modify command that creates column `ai_colnum`'s header button over the DataWindow column
+    // `as_colname`; reads the DataWindow and changes nothing. `as_title` is not used. Null without a
+    // DataWindow or for a null column number.
+    NString of_createbutton(const NInt& ai_colnum, const NString& as_title, const NString& as_colname) const;
+
+    // ---- Combined filter ----
+
+    // Stores `as_columnfilter` as column `ai_columnnumber`'s filter (nothing is stored for a number below
+    // 1 or null), joins every column's filter with the original filter and the keep-new-rows clause as the
+    // options say, applies the result, refreshes the pictures and raises ue_postfilter: 0. When the
+    // DataWindow refuses the result, the column's previous filter and the previous combined filter come
+    // back, a message box titled "Error" says so, and the result is -1. -1 (nothing changes) without a
+    // DataWindow or for a number above kMaxColumnNumber.
+    int of_buildfilter(const NString& as_columnfilter, const NInt& ai_columnnumber);
+    // Sets and applies `as_filter`, then sorts again by the DataWindow's criteria when it has any: 1, or
+    // -1 (the DataWindow keeps its filter and rows) when the DataWindow refuses the expression.
+    int of_filter(const NString& as_filter);
+
+    // ---- Pictures and colours ----
+
+    // Gives every header button the picture of its column's filter and sort; 0, or -1 without a
+    // DataWindow.
+    int of_setbuttonpics();
+    // The value of a colour name (any case), of a number given as text, or of "windowbackground" for any
+    // other text; stored in backgroundcolor and returned.
+    int32_t of_setbackgroundcolor(const NString& as_color);
+
+    // ---- Display-value fields ----
+
+    // True for a column shown through a drop-down DataWindow, a drop-down list box or a code table.
+    bool of_usedisplayvalue(const NString& as_colname) const;
+    // Creates the hidden computed field that holds the column's display value and returns its name,
+    // "vlkztcmp_" followed by the column number. Null without a DataWindow or for a null column number.
+    NString of_createcomputedfield(const NString& as_colname, const NInt& ai_colnum);
+
+    // ---- Language ----
+
+    // Chooses the language of the panel objects' texts by the host's language number (0 English to 5)
+    // and takes the default tip text from the language table: 0, or -1 (nothing changes) for a number
+    // outside 0..5 or null.
+    int of_setlanguage(const NInt& ai_languagenumber);
+
+    // ---- The private state, read-only ----
+
+    const StringArray& columnfilters() const { return is_columnfilter; }
+    const std::string& originalfilter() const { return is_originalfilter; }
+    int32_t maxcol() const { return ii_maxcol; }
+    int32_t language_column() const { return ii_language; }
+    bool custom_columns() const { return ib_customcolumns; }
+    bool custom_titles() const { return ib_customtitles; }
+    bool switched_on() const { return ib_switchedon; }
+
+  protected:
+    // True from the end of switching on to the start of switching off.
+    bool ib_switchedon = false;
+
+  private:
+    long ue_positionbuttons_script();
+
+    // The attached DataWindow's engine, or nullptr when none is attached (or it has been destroyed).
+    rt::dw::DataWindow* Engine() const;
+    std::string Describe(std::string_view path) const;
+    int ScanBand(std::string_view band);
+    // Where column `colname`'s header button lies across: the column's width, the button's left edge and
+    // width, in DataWindow units, with the horizontal offset applied.
+    struct ButtonPlace {
+        NInt colwidth, xpos, width;
+    };
+    ButtonPlace PlaceButton(const NString& colname) const;
+    void SetColumn(int32_t n, const NString& name, const NString& title_object);
+};
+
+}  // namespace vandrelmark
