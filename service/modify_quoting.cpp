@@ -25,7 +25,9 @@ std::string EscapeForSingleQuotes(std::string_view text) {
 }
 
 std::string AnswerForSingleQuotes(std::string_view answer) {
-    if (answer.size() >= 2 && answer.front() == '"' && answer.back() == '"') {
+    // Only an expression holds a tab, so a plain value in double quotes is not taken for one.
+    if (answer.size() >= 2 && answer.front() == '"' && answer.back() == '"' &&
+        answer.find('\t') != std::string_view::npos) {
         std::string out;
         AppendQuotesEscaped(answer.substr(1, answer.size() - 2), out);
         return out;

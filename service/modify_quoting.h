@@ -13,9 +13,9 @@ namespace vandrelmark {
 std::string EscapeForSingleQuotes(std::string_view text);
 
 // A Describe answer made ready to be assigned between single quotes. An attribute that carries an
-// expression is answered in double quotes with its tildes and double quotes already escaped: it loses the
-// outer quotes, keeps those escapes, and has every "'" written "~'". Any other answer is escaped as
-// EscapeForSingleQuotes does.
+// expression is answered in double quotes around its default, a tab and the expression, with tildes and
+// double quotes already escaped: it loses the outer quotes, keeps those escapes, and has every "'" written
+// "~'". Any other answer (one without a tab) is escaped as EscapeForSingleQuotes does.
 std::string AnswerForSingleQuotes(std::string_view answer);
 
 }  // namespace vandrelmark

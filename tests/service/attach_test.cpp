@@ -256,6 +256,15 @@ TEST_F(ServiceTest, ReplaceAllResumesAfterTheInsertedText) {
         {"aAa", "A", "x", "axa", "case-sensitive"},
         {"abc", "x", "y", "abc", "no occurrence"},
         {"café é", "é", "e", "cafe e", "characters of two units"},
+        {"a\xC3\xA9"
+         "b",
+         "\xA9", "x",
+         "a\xC3\xA9"
+         "b",
+         "never inside a character"},
+        {"a\xA9"
+         "b",
+         "\xA9", "x", "axb", "a stray byte is a character of its own"},
         {"abc", "", "x", "abc", "an empty search text"},
         {NString::Null(), "a", "b", NString::Null(), "a null text"},
         {"abc", NString::Null(), "b", "abc", "a null search text"},

@@ -54,6 +54,17 @@ TEST_F(ServiceTest, DetailTextsEndingInTNameTheFields) {
     EXPECT_EQ(Listed(*service_), (std::vector<std::string>{"region:char(:Region"}));
 }
 
+TEST_F(ServiceTest, ADataWindowWithoutTitleTextsListsNoColumns) {
+    host_.Register("d_bare", "table(column=(type=long name=a))");
+    auto& bare = host_.window().AddControl<rt::ui::DataWindowControl>("dw_bare");
+    ASSERT_EQ(bare.SetDataObject("d_bare"), 1);
+    ASSERT_EQ(service_->of_setdw(&host_.dw()), 0);
+    ASSERT_EQ(service_->of_getcolumns(), 0);
+    ASSERT_EQ(service_->of_setdw(&bare), 0);
+    EXPECT_EQ(service_->of_getcolumns(), 0);
+    EXPECT_EQ(service_->maxcol(), 0);
+}
+
 TEST_F(ServiceTest, ListingWithoutADataWindowChangesNothing) {
     EXPECT_EQ(service_->of_getcolumns(), -1);
     EXPECT_EQ(service_->of_getfields(), -1);

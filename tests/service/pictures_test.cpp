@@ -61,6 +61,15 @@ TEST_F(PictureTest, ADisplayValueColumnIsSortedOnItsField) {
     EXPECT_EQ(PictureOf(3), "VL_SortedDown_VL6.bmp");
 }
 
+// The direction letter must follow the name: a name that begins another column's name is not that column.
+TEST_F(PictureTest, ANameThatBeginsAnotherIsNotTakenForIt) {
+    ASSERT_EQ(service_->of_setcolumns({"emp_id", "emp"}), 0);
+    ASSERT_EQ(dw().SetSort("emp_id D"), 1);
+    EXPECT_EQ(service_->of_setbuttonpics(), 0);
+    EXPECT_EQ(PictureOf(1), "VL_SortedDown_VL6.bmp");
+    EXPECT_EQ(PictureOf(2), "VL_DownArrow_VL6.bmp");
+}
+
 TEST_F(ServiceTest, PicturesNeedADataWindow) {
     EXPECT_EQ(service_->of_setbuttonpics(), -1);
 }

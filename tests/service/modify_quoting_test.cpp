@@ -1,0 +1,41 @@
+// Texts put between single quotes in Modify commands read back unchanged, also when they hold quotes and
+// tildes, and a Describe answer assigned back to an attribute with an expression keeps the expression.
+#include "service/modify_quoting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/service/service_fixture.h"
+
+namespace vandrelmark::testing {
+namespace {
+
+const char* const kTexts[] = {"plain", "O'Neil",       "~",          "~'", "''", "a~~b",
+                              "end~",  "~t not a tab", "\"quoted\"", ""};
+
+TEST_F(ServiceTest, AnEscapedTextReadsBackUnchanged) {
+    for (const char* text : kTexts) {
+        SCOPED_TRACE(text);
+        ASSERT_EQ(dw().Modify("emp_name.tag='" + EscapeForSingleQuotes(text) + "'"), "");
+        EXPECT_EQ(Describe("emp_name.tag"), text);
+    }
+}
+
+TEST_F(ServiceTest, AnAnswerAssignedBackKeepsItsValueOrExpression) {
+    for (const char* text : kTexts) {
+        SCOPED_TRACE(text);
+        // The same text as a plain value, and inside an expression's string.
+        ASSERT_EQ(dw().Modify("emp_name.tag='" + EscapeForSingleQuotes(text) + "'"), "");
+        ASSERT_EQ(dw().Modify("emp_id.tag='" + AnswerForSingleQuotes(Describe("emp_name.tag")) + "'"), "");
+        EXPECT_EQ(Describe("emp_id.tag"), Describe("emp_name.tag"));
+        const std::string expression = "1\tif(emp_name = \"" + std::string(text) + "\",0,1)";
+        ASSERT_EQ(dw().SetProperty("emp_name.visible", expression), 1);
+        ASSERT_EQ(dw().Modify("emp_id.visible='" + AnswerForSingleQuotes(Describe("emp_name.visible")) + "'"),
+                  "");
+        EXPECT_EQ(Describe("emp_id.visible"), Describe("emp_name.visible"));
+    }
+}
+
+}  // namespace
+}  // namespace vandrelmark::testing
