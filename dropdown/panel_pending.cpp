@@ -7,42 +7,13 @@ namespace vandrelmark {
 using D = u_vandrelmark_dropdown;
 
 void D::ue_checkfocus_script() {}
-int D::of_cleardefaultcontrol() {
-    return 0;
-}
 int D::of_close() {
-    return 0;
-}
-int D::of_getdefaultcontrol(const rt::ui::Ref<rt::ui::Window>&) {
-    return 0;
-}
-int D::of_getparentwindow(rt::ui::Ref<rt::ui::Window>& aw_parent) {
-    aw_parent.SetNull();
-    return -1;
-}
-int D::of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>&, const std::shared_ptr<n_cst_vandrelmark>&,
-                     int32_t, int32_t, bool, const NString&) {
     return 0;
 }
 int D::of_open(int32_t, const NString&, const NString&, const NString&, const NString&) {
     return 0;
 }
-int D::of_replace(NString&, const NString&, const NString&) {
-    return 0;
-}
 int D::of_resize(int32_t, int32_t) {
-    return 0;
-}
-int D::of_restoredefaultcontrol() {
-    return 0;
-}
-int D::of_restorestate() {
-    return 0;
-}
-int D::of_savestate() {
-    return 0;
-}
-int D::of_setlanguage(const NInt&) {
     return 0;
 }
 int D::of_setpredef(const rt::ui::Ref<rt::ui::UserObject>&, const rt::ui::Ref<rt::ui::UserObject>&) {

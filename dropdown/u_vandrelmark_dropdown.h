@@ -43,6 +43,8 @@ class u_vandrelmark_monthopts;
 
 // The class name under which OpenUserObject finds the panel.
 inline constexpr std::string_view kDropdownClassName = "u_vandrelmark_dropdown";
+// The most columns one panel is set up for (as many as the service can number).
+inline constexpr int32_t kMaxPanelColumns = 32767;
 
 class u_vandrelmark_dropdown : public rt::ui::UserObject {
   public:
@@ -195,7 +197,8 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     void of_getvaluesoriginal(const NString& as_column);
     // Sets the panel up for the service's DataWindow: one value store and an unfiltered state per column
     // 1..`ai_maxcol`, the sort rows removed when quick sort is not allowed, the margins and minimum size
-    // that resizing keeps, the parent window and its default buttons; 0.
+    // that resizing keeps, the parent window and its default buttons; 0. A second call replaces every
+    // store and state. -1 (nothing changes) for more than kMaxPanelColumns columns.
     int of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& adw_dw,
                       const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t a_maxitems,
                       int32_t ai_maxcol, bool ab_allowquicksort, const NString& as_defaulttiptext);
@@ -215,9 +218,10 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     int of_resize(int32_t ai_x, int32_t ai_y);
     // Gives the parent window's kept buttons their Default and Cancel roles back; 0.
     int of_restoredefaultcontrol();
-    // Shows the saved state of column ii_colnum (p_1, cbx_1, the clear and typed-filters row flags); 0.
+    // Shows the saved state of column ii_colnum (p_1, cbx_1, the clear and typed-filters row flags); 0,
+    // or -1 (nothing changes) when ii_colnum is not one of the panel's columns.
     int of_restorestate();
-    // Saves that state for column ii_colnum; 0.
+    // Saves that state for column ii_colnum; 0, or -1 as above.
     int of_savestate();
     // Loads the panel's texts from column `ai_languagenumber` (2 English to 7) of the language table and
     // captions OK, Cancel, "(Select All)" and the grip's tip; 0, or -1 (nothing changes) for a column
@@ -231,6 +235,8 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
 
     // The number of columns of_initialize set the panel up for.
     int32_t column_count() const { return ii_columncount; }
+    // True for a column number from 1 to column_count().
+    bool HasColumn(int32_t column) const { return column >= 1 && column <= ii_columncount; }
 
   private:
     void ue_checkfocus_script();

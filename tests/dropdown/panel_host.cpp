@@ -33,4 +33,11 @@ u_vandrelmark_dropdown& PanelHost::OpenPanel() {
     return *panel_;
 }
 
+u_vandrelmark_dropdown& PanelHost::OpenInitialised(bool allow_quick_sort, int32_t columns) {
+    u_vandrelmark_dropdown& p = OpenPanel();
+    EXPECT_EQ(p.of_initialize(&dw(), nullptr, 10000, columns, allow_quick_sort, "(Showing All)"), 0);
+    EXPECT_EQ(p.of_setlanguage(2), 0);
+    return p;
+}
+
 }  // namespace vandrelmark::testing

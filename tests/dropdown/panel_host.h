@@ -22,6 +22,9 @@ class PanelHost : public rt::ui::testing::ScriptedHost {
     // Opens a panel on the host window by its class name; the test fails when it cannot.
     u_vandrelmark_dropdown& OpenPanel();
     u_vandrelmark_dropdown& panel() { return *panel_; }
+    // Opens a panel and initialises it for dw_1 and `columns` columns as the service would (without a
+    // service), in English.
+    u_vandrelmark_dropdown& OpenInitialised(bool allow_quick_sort = true, int32_t columns = 3);
 
   private:
     rt::ui::Ref<u_vandrelmark_dropdown> panel_;
