@@ -4,12 +4,6 @@
 
 namespace vandrelmark {
 
-// Replaced by the value list's filling.
-void u_vandrelmark_dropdown::of_getvalues(const NString&) {}
-
-// Replaced by the value list's filling with an item limit.
-void u_vandrelmark_dropdown::of_getvaluesoriginal(const NString&) {}
-
 // Replaced by the custom filter request.
 int u_vandrelmark_dropdown::of_customfilter(const NString&, const NString&, const NString&, const NString&,
                                             const NString&) {

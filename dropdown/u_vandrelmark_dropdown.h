@@ -38,6 +38,7 @@
 namespace vandrelmark {
 
 class n_cst_vandrelmark;
+struct ColumnKind;
 class u_vandrelmark_predeffilters;
 class u_vandrelmark_monthopts;
 
@@ -238,7 +239,19 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     // True for a column number from 1 to column_count().
     bool HasColumn(int32_t column) const { return column >= 1 && column <= ii_columncount; }
 
+    // ---- Value list and filter building: helpers of their own ----
+
+    // Re-checks the open column's value store against is_ddfilter: exactly the values it keeps end
+    // checked, the store ends unfiltered and sorted, and "(Select All)" is checked when it keeps them all.
+    void of_recheckstore();
+
   private:
+    // The first half of of_getvalues and of_getvaluesoriginal: the list, the store and the command rows
+    // made ready for the column; its kind, or nullptr after the "Error" message for an unknown kind.
+    const ColumnKind* PrepareValueList(const NString& as_column);
+
+    // ---- (end of the value list and filter building's helpers) ----
+
     void ue_checkfocus_script();
 
     // Events of the controls.

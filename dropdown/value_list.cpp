@@ -1,0 +1,312 @@
+// The panel's value list: of_getvalues prepares the check list for a column (kind, display format, the
+// blank text, the list column, pictures, the command-row texts) and fills it with the column's distinct
+// values through the column's value store; of_getvaluesoriginal is the same filling with a look-up per
+// value and an item limit.
+#include <cctype>
+
+#include "dropdown/column_kinds.h"
+#include "dropdown/filter_text.h"
+#include "dropdown/u_vandrelmark_dropdown.h"
+#include "platform/core/decimal.h"
+#include "platform/core/strings.h"
+#include "platform/dw/syntax.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/pointer.h"
+
+namespace vandrelmark {
+namespace {
+
+using rt::NString;
+using D = u_vandrelmark_dropdown;
+
+constexpr std::string_view kDesignBlank = "(Blank)";
+// The duplicate filter over the sorted store: the first row of each run of equal value texts stays.
+constexpr std::string_view kDuplicateFilter = "getrow()=1 or Item <> Item[-1]";
+
+std::string Text(const NString& s) {
+    return s.IsNull() ? std::string() : *s;
+}
+
+bool IsIdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Replaces `name` in `format` by `replacement` where it stands as a whole identifier, case-sensitively.
+void ReplaceIdentifier(std::string& format, std::string_view name, std::string_view replacement) {
+    if (name.empty()) return;
+    size_t pos = format.find(name);
+    while (pos != std::string::npos) {
+        const size_t end = pos + name.size();
+        const bool whole = (pos == 0 || !IsIdentifierChar(format[pos - 1])) &&
+                           (end >= format.size() || !IsIdentifierChar(format[end]));
+        if (whole) {
+            format.replace(pos, name.size(), replacement);
+            pos = format.find(name, pos + replacement.size());
+        } else {
+            pos = format.find(name, pos + 1);
+        }
+    }
+}
+
+// Puts the blank text in place of the design's "(Blank)" in an attribute of `t_blank` that Describe
+// answered, plain in its default and as a quoted literal in its expression, and writes it back.
+void RewriteBlankAttribute(rt::dw::DataWindow& list, std::string_view attribute, const std::string& blank) {
+    const std::string path = "t_blank." + std::string(attribute);
+    std::string answer = list.Describe(path);
+    if (answer == "!" || answer == "?") return;
+    if (answer.size() >= 2 && answer.front() == '"' && answer.back() == '"') {
+        answer = rt::dw::DecodeTildes(std::string_view(answer).substr(1, answer.size() - 2));
+    }
+    std::string value = answer, expression;
+    const size_t tab = answer.find('\t');
+    if (tab != std::string::npos) {
+        value = answer.substr(0, tab);
+        expression = answer.substr(tab + 1);
+        ReplaceAll(expression, kDesignBlank, EscapeCommandText(blank));
+    }
+    ReplaceAll(value, kDesignBlank, blank);
+    std::string command = path + "=\"" + rt::dw::EscapeForDoubleQuotes(value);
+    if (tab != std::string::npos) command += "~t" + rt::dw::EscapeForDoubleQuotes(expression);
+    list.Modify(command + "\"");
+}
+
+struct KindTexts {
+    NString ascending, descending, filters;
+};
+
+KindTexts TextsOf(const D& p, KindClass k) {
+    switch (k) {
+        case KindClass::Text:
+            return {p.is_sortatoz, p.is_sortztoa, p.is_textfilters};
+        case KindClass::Date:
+        case KindClass::DateTime:
+            return {p.is_sortoldesttonewest, p.is_sortnewesttooldest, p.is_datefilters};
+        case KindClass::Number:
+        case KindClass::Decimal:
+            return {p.is_sortsmallesttolargest, p.is_sortlargesttosmallest, p.is_numberfilters};
+        case KindClass::Time:
+            return {p.is_sortearliesttolatest, p.is_sortlatesttoearliest, p.is_timefilters};
+    }
+    return {};
+}
+
+// A whole number from a Describe answer (0 for anything else).
+int32_t LongOf(const std::string& s) {
+    return *rt::Long(NString(s));
+}
+
+void SetPictureSettings(rt::dw::DataWindow& dw, bool pictures, int32_t width, int32_t height, int32_t band) {
+    dw.SetProperty("item.bitmapname", std::string_view(pictures ? "Yes" : "No"));
+    dw.SetProperty("item.width", width);
+    dw.SetProperty("item.height", height);
+    dw.Modify("DataWindow.Detail.Height=" + std::to_string(band));
+}
+
+// The value text of row `row` of `column` in the host, the typed copy in `typed`; null for an empty
+// value. `as_read` takes the text of the number kinds from the floating-point number as read.
+NString ReadValue(const rt::dw::DataWindow& host, int64_t row, const std::string& column, KindClass k,
+                  rt::Value& typed, bool as_read = false) {
+    switch (k) {
+        case KindClass::Text: {
+            NString s = host.GetItemString(row, column);
+            if (s.IsNull()) return s;
+            if (rt::text::Trim(*s).empty()) return NString::Null();
+            return s;
+        }
+        case KindClass::Number: {
+            rt::NDouble n = host.GetItemNumber(row, column);
+            if (n.IsNull()) return NString::Null();
+            auto d = rt::Decimal::FromDouble(*n);
+            if (!d) return NString::Null();
+            typed = rt::Value::Dec(*d);
+            return as_read ? rt::DoubleToText(*n) : d->ToString();
+        }
+        case KindClass::Decimal: {
+            rt::NDec d = host.GetItemDecimal(row, column);
+            if (d.IsNull()) return NString::Null();
+            typed = rt::Value::Dec(*d);
+            return d->ToString();
+        }
+        case KindClass::Date: {
+            rt::NDate d = host.GetItemDate(row, column);
+            if (d.IsNull()) return NString::Null();
+            typed = rt::Value::FromDate(*d);
+            return d->ToString();
+        }
+        case KindClass::DateTime: {
+            rt::NDateTime d = host.GetItemDateTime(row, column);
+            if (d.IsNull()) return NString::Null();
+            typed = rt::Value::FromDateTime(*d);
+            return d->ToString();
+        }
+        case KindClass::Time: {
+            rt::NTime t = host.GetItemTime(row, column);
+            if (t.IsNull()) return NString::Null();
+            typed = rt::Value::FromTime(*t);
+            return t->ToString();
+        }
+    }
+    return NString::Null();
+}
+
+// "Item = "text"" for Find, the text escaped.
+std::string ItemEquals(std::string_view text) {
+    return "Item = \"" + EscapeFilterValue(text) + "\"";
+}
+
+// The blank entry at row 1 of the store when an empty value was read and no row holds the blank text;
+// then the store into the list, sorted.
+void FinishFilling(rt::dw::DataWindow& store, rt::dw::DataWindow& list, bool blank_found,
+                   const std::string& blank) {
+    if (blank_found && (store.RowCount() == 0 || store.Find(ItemEquals(blank), 1, store.RowCount()) == 0)) {
+        // Before row 1, or the only row of an empty store.
+        const int64_t row = store.InsertRow(store.RowCount() == 0 ? 0 : 1);
+        store.SetItem(row, "Item", rt::Value::String(blank));
+    }
+    if (store.RowCount() > 0)
+        store.RowsCopy(1, store.RowCount(), rt::dw::Buffer::Primary, list, 1, rt::dw::Buffer::Primary);
+    list.Sort();
+}
+
+}  // namespace
+
+// The first half of the filling, shared by both functions: the list, the store and the command rows made
+// ready for the column. The column's kind, or nullptr (after the "Error" message) for an unknown kind.
+const ColumnKind* D::PrepareValueList(const NString& as_column) {
+    rt::ui::SetPointer(rt::ui::PointerShape::HourGlass);
+    if (!IsValid(idw_dw)) return nullptr;
+    rt::dw::DataWindow& host = idw_dw->engine();
+    const std::string listed = Text(as_column);
+
+    is_coltype = rt::text::Lower(rt::text::Left(host.Describe(listed + ".Coltype"), 5));
+    std::string format = host.Describe(Text(is_colname) + ".Format");
+    if (format == "?" || format == "!") format = "[general]";
+    if (format.size() >= 2 && format.front() == '"' && format.back() == '"') {
+        format = format.substr(1, format.size() - 2);
+    }
+    is_colformat = format;
+
+    dw_vandrelmark->SetDataObject("d_vandrelmark");
+    rt::dw::DataWindow& list = dw_vandrelmark->engine();
+    const std::string blank = Text(is_blank);
+    RewriteBlankAttribute(list, "text", blank);
+    RewriteBlankAttribute(list, "visible", blank);
+    dw_vandrelmark->SetRowFocusIndicator(rt::ui::RowFocusIndicator::FocusRect);
+    of_restorestate();
+
+    std::shared_ptr<rt::dw::DataStore> store = ids_vandrelmark[ii_colnum];
+    if (store && (is_columnfilter.IsNull() || is_columnfilter->empty())) store->Reset();
+
+    list.Modify(
+        "timeitem.visible='0' dateitem.visible='0' datetimeitem.visible='0' numericitem.visible='0' "
+        "item.visible='0' ");
+    const ColumnKind* kind = FindColumnKind(*is_coltype);
+    if (kind == nullptr) {
+        rt::ui::MessageBox("Error", UnknownKindText(*is_coltype));
+        return nullptr;
+    }
+    const std::string list_column(kind->list_column);
+    const KindTexts texts = TextsOf(*this, kind->kind_class);
+    const NString clear_text = is_clearfilterfrom + " \"" + is_title + "\"";
+
+    ReplaceIdentifier(format, Text(is_colname), list_column);
+    is_colformat = format;
+    list.Modify(list_column + ".visible=\"1\" ");
+    list.Modify(list_column + ".Format=\"" + rt::dw::EscapeForDoubleQuotes(format) + "\"");
+
+    if (kind->is_text()) {
+        const bool pictures = rt::text::Lower(host.Describe(listed + ".BitmapName")) == "yes";
+        int32_t width = 782, height = 52, band = 60;
+        if (pictures) {
+            rt::NInt w = LongOf(host.Describe(listed + ".width"));
+            rt::NInt h = LongOf(host.Describe(listed + ".height"));
+            const rt::Decimal factor = *rt::Decimal::Parse("0.9");
+            while (*h > 208) {
+                w = rt::ToInt(w * factor);
+                h = rt::ToInt(h * factor);
+            }
+            width = *w;
+            height = band = *h;
+        }
+        SetPictureSettings(list, pictures, width, height, band);
+        if (store) SetPictureSettings(*store, pictures, width, height, band);
+    }
+
+    rt::dw::DataWindow& rows = dw_buttons->engine();
+    if (ib_allowquicksort) {
+        rows.SetItem(1, "buttonname", rt::Value::String(Text(texts.ascending)));
+        rows.SetItem(2, "buttonname", rt::Value::String(Text(texts.descending)));
+    }
+    rows.SetItem(rows.RowCount() - 1, "buttonname", rt::Value::String(Text(clear_text)));
+    rows.SetItem(rows.RowCount(), "buttonname", rt::Value::String(Text(texts.filters)));
+    return kind;
+}
+
+void D::of_getvalues(const NString& as_column) {
+    const ColumnKind* kind = PrepareValueList(as_column);
+    if (kind == nullptr) return;
+    std::shared_ptr<rt::dw::DataStore> store = ids_vandrelmark[ii_colnum];
+    if (!store) return;
+    const rt::dw::DataWindow& host = idw_dw->engine();
+    const std::string column = Text(as_column);
+    const std::string typed_column(kind->list_column);
+
+    bool blank_found = false;
+    const int64_t rows = host.RowCount();
+    for (int64_t r = 1; r <= rows; ++r) {
+        rt::Value typed;
+        NString text = ReadValue(host, r, column, kind->kind_class, typed);
+        if (text.IsNull()) {
+            blank_found = true;
+            continue;
+        }
+        const int64_t row = store->InsertRow(0);
+        if (!kind->is_text()) store->SetItem(row, typed_column, typed);
+        store->SetItem(row, "Item", rt::Value::String(std::move(*text)));
+    }
+
+    store->SetSort(typed_column);
+    store->Sort();
+    rt::dw::DataWindow& list = dw_vandrelmark->engine();
+    list.SetSort(typed_column);
+    store->SetFilter(kDuplicateFilter);
+    store->Filter();
+    if (store->FilteredCount() > 0) store->RowsDiscard(1, store->FilteredCount(), rt::dw::Buffer::Filter);
+    FinishFilling(*store, list, blank_found, Text(is_blank));
+}
+
+void D::of_getvaluesoriginal(const NString& as_column) {
+    const ColumnKind* kind = PrepareValueList(as_column);
+    if (kind == nullptr) return;
+    std::shared_ptr<rt::dw::DataStore> store = ids_vandrelmark[ii_colnum];
+    if (!store) return;
+    const rt::dw::DataWindow& host = idw_dw->engine();
+    const std::string column = Text(as_column);
+    const std::string typed_column(kind->list_column);
+
+    bool blank_found = false;
+    const int64_t rows = host.RowCount();
+    int64_t stored = store->RowCount();
+    for (int64_t r = 1; r <= rows; ++r) {
+        rt::Value typed;
+        NString text = ReadValue(host, r, column, kind->kind_class, typed, true);
+        if (text.IsNull()) {
+            blank_found = true;
+            continue;
+        }
+        if (stored > 0 && store->Find(ItemEquals(*text), 1, stored) > 0) continue;
+        stored = store->InsertRow(0);
+        store->SetItem(stored, "Item", rt::Value::String(*text));
+        if (!kind->is_text()) store->SetItem(stored, typed_column, typed);
+        if (stored > ii_maxitems) break;
+    }
+
+    store->SetSort(typed_column);
+    store->Sort();
+    rt::dw::DataWindow& list = dw_vandrelmark->engine();
+    list.SetSort(typed_column);
+    FinishFilling(*store, list, blank_found, Text(is_blank));
+}
+
+}  // namespace vandrelmark
