@@ -1,0 +1,170 @@
+// A strict CSV reader: every malformed input is reported with its line, nothing is guessed.
+#include "demo/csv.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/utf8.h"
+
+namespace vandrelmark::demo {
+
+namespace {
+
+// The line (from 1) and the byte offset of the first byte that is not well-formed UTF-8, or 0.
+size_t BadUtf8Line(std::string_view text, size_t& offset) {
+    size_t line = 1;
+    for (size_t i = 0; i < text.size();) {
+        const rt::Utf8Char c = rt::DecodeUtf8(text, i);
+        if (!c.valid()) {
+            offset = i;
+            return line;
+        }
+        if (text[i] == '\n') ++line;
+        i += c.bytes;
+    }
+    return 0;
+}
+
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    // Reads the next record into `fields`; false at the end of the text. Sets `error` on bad input.
+    bool Next(std::vector<std::string>& fields, std::string& error) {
+        fields.clear();
+        while (pos_ < text_.size() && AtLineEnd())
+            SkipLineEnd();  // wholly empty lines
+        if (pos_ >= text_.size()) return false;
+        record_line_ = line_;
+        std::string field;
+        while (true) {
+            field.clear();
+            if (pos_ < text_.size() && text_[pos_] == '"') {
+                if (!QuotedField(field, error)) return false;
+            } else {
+                while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
+                    if (text_[pos_] == '"') {
+                        error = Where(line_) + "a quote inside a field that does not start with one (field " +
+                                std::to_string(fields.size() + 1) + ")";
+                        return false;
+                    }
+                    field += text_[pos_++];
+                }
+            }
+            fields.push_back(field);
+            if (pos_ >= text_.size()) return true;
+            if (text_[pos_] == ',') {
+                ++pos_;
+                continue;
+            }
+            SkipLineEnd();
+            return true;
+        }
+    }
+
+    size_t record_line() const { return record_line_; }
+
+  private:
+    static std::string Where(size_t line) { return "line " + std::to_string(line) + ": "; }
+
+    bool AtLineEnd() const {
+        return text_[pos_] == '\n' ||
+               (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
+    }
+    void SkipLineEnd() {
+        if (text_[pos_] == '\r') ++pos_;
+        ++pos_;
+        ++line_;
+    }
+
+    bool QuotedField(std::string& field, std::string& error) {
+        const size_t opened = line_;
+        ++pos_;
+        while (true) {
+            if (pos_ >= text_.size()) {
+                error = Where(opened) + "a quoted field is never closed";
+                return false;
+            }
+            const char c = text_[pos_++];
+            if (c == '\n') ++line_;
+            if (c != '"') {
+                field += c;
+                continue;
+            }
+            if (pos_ < text_.size() && text_[pos_] == '"') {
+                field += '"';
+                ++pos_;
+                continue;
+            }
+            if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
+                error = Where(line_) + "text after the closing quote of a field";
+                return false;
+            }
+            return true;
+        }
+    }
+
+    std::string_view text_;
+    size_t pos_ = 0;
+    size_t line_ = 1;
+    size_t record_line_ = 1;
+};
+
+}  // namespace
+
+CsvResult ReadCsv(std::string_view text) {
+    CsvResult result;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    size_t offset = 0;
+    if (const size_t line = BadUtf8Line(text, offset)) {
+        result.error = "line " + std::to_string(line) + ": the text is not UTF-8 (byte " +
+                       std::to_string(offset + 1) + ")";
+        return result;
+    }
+    Reader reader(text);
+    std::vector<std::string> fields;
+    if (!reader.Next(fields, result.error)) {
+        if (result.error.empty()) result.error = "the file is empty: a header row is needed";
+        return result;
+    }
+    CsvTable table;
+    table.header = fields;
+    while (reader.Next(fields, result.error)) {
+        if (fields.size() != table.header.size()) {
+            result.error = "line " + std::to_string(reader.record_line()) + ": " +
+                           std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+                           " where the header has " + std::to_string(table.header.size());
+            return result;
+        }
+        table.rows.push_back(fields);
+    }
+    if (!result.error.empty()) return result;
+    result.table = std::move(table);
+    return result;
+}
+
+CsvResult ReadCsvFile(const std::string& path) {
+    CsvResult result;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        result.error = path + ": not a file";
+        return result;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.error = path + ": cannot be read (no such file, or no permission)";
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        result.error = path + ": reading failed";
+        return result;
+    }
+    result = ReadCsv(text.str());
+    if (!result.error.empty()) result.error = path + ": " + result.error;
+    return result;
+}
+
+}  // namespace vandrelmark::demo

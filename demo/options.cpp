@@ -1,0 +1,91 @@
+// Reading the demo host's command line.
+#include "demo/options.h"
+
+#include <charconv>
+
+#include "demo/data_set.h"
+
+namespace vandrelmark::demo {
+
+namespace {
+
+std::optional<int64_t> WholeNumber(const std::string& text) {
+    int64_t v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: vandrelmark_demo [options]\n"
+           "\n"
+           "A host application with a DataWindow grid and the column-filter add-on's check box \"Filter\".\n"
+           "\n"
+           "  --csv FILE         show FILE instead of the sample orders: a header row, then the records;\n"
+           "                     each column is read as a number, date (yyyy-mm-dd), datetime, time or text\n"
+           "  --rows N           show N generated orders (1 to 10,000,000) instead of the 300 sample ones\n"
+           "  --lang N           the add-on's language: 0 English, 1 to 5 the further languages\n"
+           "  --script FILE      run the steps in FILE (one a line: move X Y, click X Y, press X Y,\n"
+           "                     release X Y, drag X1 Y1 X2 Y2, wheel X Y N, key NAME [shift] [ctrl] [alt],\n"
+           "                     answer N, wait MS, screenshot FILE; X and Y are pixels of the window)\n"
+           "  --screenshot FILE  render offscreen, run the script if one is given, write FILE (PNG), exit\n"
+           "  --help             show this text\n"
+           "\n"
+           "Without a display ($DISPLAY and $WAYLAND_DISPLAY unset) the demo renders offscreen and writes a\n"
+           "screenshot. Bad input ends it with exit status 2 and a message.\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    bool lang_seen = false;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (!arg.starts_with("--")) continue;  // Qt's own options
+        const bool takes_value = arg == "--csv" || arg == "--rows" || arg == "--lang" || arg == "--script" ||
+                                 arg == "--screenshot";
+        if (!takes_value) return fail("unknown option " + arg + " (try --help)");
+        if (i + 1 >= args.size()) return fail(arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "--csv") {
+            if (o.csv) return fail("--csv is given twice");
+            o.csv = value;
+        } else if (arg == "--rows") {
+            if (o.rows) return fail("--rows is given twice");
+            auto n = WholeNumber(value);
+            if (!n || *n < 1 || *n > kMaxRows) {
+                return fail("--rows needs a whole number from 1 to 10,000,000, not \"" + value + "\"");
+            }
+            o.rows = *n;
+        } else if (arg == "--lang") {
+            if (lang_seen) return fail("--lang is given twice");
+            lang_seen = true;
+            auto n = WholeNumber(value);
+            if (!n || *n < 0 || *n > 5)
+                return fail("--lang needs a whole number from 0 to 5, not \"" + value + "\"");
+            o.language = static_cast<int>(*n);
+        } else if (arg == "--script") {
+            if (o.script) return fail("--script is given twice");
+            o.script = value;
+        } else {
+            if (o.screenshot) return fail("--screenshot is given twice");
+            if (value.empty()) return fail("--screenshot needs a file name");
+            o.screenshot = value;
+        }
+    }
+    if (o.csv && o.rows) return fail("--csv and --rows cannot be used together");
+    return parsed;
+}
+
+}  // namespace vandrelmark::demo

@@ -1,0 +1,52 @@
+// The demo's scripts: steps that drive the demo as a person would, for repeatable demonstrations and
+// tests. One step a line; "#" starts a comment; blank lines are skipped. Positions are pixels of the
+// work space of the window in front (a response window while one is open).
+//
+//   move X Y              the pointer to (X, Y)
+//   click X Y             press and release the left button at (X, Y)
+//   press X Y             press the left button at (X, Y)
+//   release X Y           release it at (X, Y)
+//   drag X1 Y1 X2 Y2      press at (X1, Y1), move in steps to (X2, Y2), release there
+//   wheel X Y N           turn the wheel N notches at (X, Y), positive towards the user (down)
+//   key NAME [shift] [ctrl] [alt]   a key: Enter, Esc, Tab, Space, Back, Delete, Insert, Home, End,
+//                         PageUp, PageDown, Left, Right, Up, Down, F1..F12, A..Z, 0..9
+//   answer N              press button N (from 1) of the message box on the screen
+//   wait MS               let MS milliseconds pass (0 to 60000)
+//   screenshot FILE       write the window in front to FILE (PNG)
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/keys.h"
+
+namespace vandrelmark::demo {
+
+enum class StepKind { Move, Click, Press, Release, Drag, Wheel, Key, Answer, Wait, Screenshot };
+
+struct ScriptStep {
+    StepKind kind = StepKind::Move;
+    int line = 0;              // where it stands in the script
+    std::vector<int> numbers;  // the positions, notches, button or milliseconds
+    rt::ui::KeyCode key = rt::ui::KeyCode::None;
+    uint32_t key_flags = 0;  // rt::ui::KeyFlags
+    std::string file;        // screenshot
+};
+
+struct ParsedScript {
+    std::vector<ScriptStep> steps;
+    std::string error;  // "line 3: ..." when the script is malformed; then `steps` is empty
+};
+
+// Reads a whole script; the first malformed line is the error and no step is kept.
+ParsedScript ParseScript(std::string_view text);
+
+// Reads the script file at `path`; an unreadable file is an error too. Errors name the file.
+ParsedScript ParseScriptFile(const std::string& path);
+
+// The key a script names ("enter", "PageDown", "f5", "Q" in any case); KeyCode::None for none.
+rt::ui::KeyCode KeyByName(std::string_view name);
+
+}  // namespace vandrelmark::demo

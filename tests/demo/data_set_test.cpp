@@ -1,0 +1,107 @@
+// The demo's data sets in its grid: the definitions read, the rows fill the columns with their kinds,
+// drop-down and code-table columns show their display values, and the rows count as retrieved.
+#include "demo/data_set.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "demo/grid.h"
+#include "platform/dw/registry.h"
+
+namespace vandrelmark::demo {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(OrdersDataSet, FillsTheGridWithTheSameOrdersEachTime) {
+    const DataSet data = OrdersDataSet(kDefaultOrders);
+    std::string error;
+    auto registry = DemoRegistry(data.columns, error);
+    ASSERT_NE(registry, nullptr) << error;
+    rt::dw::ScopedRegistry scope(registry);
+    rt::dw::DataStore first(kGridName), second(kGridName);
+    data.Fill(first);
+    OrdersDataSet(kDefaultOrders).Fill(second);
+    ASSERT_EQ(first.RowCount(), kDefaultOrders);
+    EXPECT_EQ(data.description, "300 orders");
+    for (int64_t row : {int64_t{1}, int64_t{150}, kDefaultOrders}) {
+        for (int column = 1; column <= 10; ++column) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+            EXPECT_EQ(first.GetItem(row, column), second.GetItem(row, column));
+        }
+    }
+    EXPECT_EQ(
+        first.Describe("order_id.coltype amount.coltype order_date.coltype shipped.coltype delivery.coltype"),
+        "long\ndecimal(2)\ndate\ndatetime\ntime");
+    EXPECT_EQ(first.ModifiedCount(), 0) << "the rows count as retrieved";
+    EXPECT_FALSE(first.IsRowNew(1));
+
+    // Every status shows its code table's text, every region its drop-down child's name.
+    for (int64_t row = 1; row <= first.RowCount(); ++row) {
+        EXPECT_THAT((std::vector<std::string>{"Open", "Shipped", "Delivered", "Cancelled"}),
+                    ::testing::Contains(first.DisplayText(row, "status")));
+        EXPECT_THAT((std::vector<std::string>{"North", "South", "East", "West"}),
+                    ::testing::Contains(first.DisplayText(row, "region")));
+    }
+    EXPECT_GT(first.Find("isnull(shipped)", 1, first.RowCount()), 0) << "some orders are not shipped yet";
+    EXPECT_GT(first.Find("isnull(delivery)", 1, first.RowCount()), 0);
+    EXPECT_EQ(first.Find("status = 'O' and not isnull(shipped)", 1, first.RowCount()), 0)
+        << "an open order has no shipping time";
+}
+
+TEST(OrdersDataSet, HeaderTextsNameTheirColumns) {
+    const DataSet data = OrdersDataSet(1);
+    EXPECT_EQ(data.description, "1 order");
+    std::string error;
+    auto registry = DemoRegistry(data.columns, error);
+    ASSERT_NE(registry, nullptr) << error;
+    rt::dw::ScopedRegistry scope(registry);
+    rt::dw::DataStore ds(kGridName);
+    for (const DemoColumn& c : data.columns) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ds.Describe(c.name + "_t.band"), "header");
+        EXPECT_EQ(ds.Describe(c.name + "_t.x"), ds.Describe(c.name + ".x"));
+        EXPECT_EQ(ds.Describe(c.name + "_t.width"), ds.Describe(c.name + ".width"));
+    }
+    EXPECT_EQ(ds.Describe("status.edit.style region.edit.style"), "ddlb\ndddw");
+}
+
+TEST(CsvDataSet, ReadsEveryCellIntoItsColumnsKind) {
+    CsvResult csv = ReadCsv(
+        "City,Founded,Area km2,Mayor since,\"Say \"\"hi\"\"\"\n"
+        "Oslo,1048,454.12,2023-10-25,hei\n"
+        "Bergen,1070,,2019-01-01,~tilde~\n");
+    ASSERT_EQ(csv.error, "");
+    const DataSet data = CsvDataSet(std::move(csv.table), "cities.csv");
+    EXPECT_EQ(data.description, "cities.csv: 2 rows");
+    std::string error;
+    auto registry = DemoRegistry(data.columns, error);
+    ASSERT_NE(registry, nullptr) << error;
+    rt::dw::ScopedRegistry scope(registry);
+    rt::dw::DataStore ds(kGridName);
+    data.Fill(ds);
+    ASSERT_EQ(ds.RowCount(), 2);
+    EXPECT_EQ(ds.Describe("city.coltype founded.coltype area_km2.coltype mayor_since.coltype say_hi.coltype"),
+              "char(6)\nlong\ndecimal(2)\ndate\nchar(7)");
+    EXPECT_EQ(ds.Describe("say_hi_t.text"), "Say \"hi\"") << "the title as written";
+    EXPECT_EQ(ds.GetItemString(2, "say_hi"), rt::NString("~tilde~"));
+    EXPECT_TRUE(ds.GetItemDecimal(2, "area_km2").IsNull()) << "an empty cell is null";
+    EXPECT_EQ(ds.GetItemDecimal(1, "area_km2"), rt::NDec(*rt::Decimal::Parse("454.12")));
+    EXPECT_EQ(ds.ModifiedCount(), 0);
+}
+
+TEST(DemoRegistry, AnyHeaderTextReads) {
+    CsvResult csv = ReadCsv("\"a\"\"~\"\"(x='1')\",\"two\nlines\"\n1,2\n");
+    ASSERT_EQ(csv.error, "");
+    const DataSet data = CsvDataSet(std::move(csv.table), "odd.csv");
+    std::string error;
+    auto registry = DemoRegistry(data.columns, error);
+    ASSERT_NE(registry, nullptr) << error;
+    rt::dw::ScopedRegistry scope(registry);
+    rt::dw::DataStore ds(kGridName);
+    EXPECT_EQ(ds.Describe(data.columns[0].name + "_t.text"), "a\"~\"(x='1')");
+    EXPECT_THAT(GridDefinition(data.columns), HasSubstr("two\nlines"));
+}
+
+}  // namespace
+}  // namespace vandrelmark::demo
