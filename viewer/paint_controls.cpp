@@ -12,6 +12,7 @@
 #include "platform/ui/static_controls.h"
 #include "platform/ui/user_object.h"
 #include "viewer/colors.h"
+#include "viewer/paint_datawindow.h"
 #include "viewer/pixels.h"
 
 namespace vandrelmark::viewer {
@@ -254,13 +255,6 @@ void PaintTab(QPainter& p, const rt::ui::Tab& tab, const PaintContext& ctx) {
     p.restore();
 }
 
-// Until the DataWindow control paints its content, a frame on the window background.
-void PaintDataWindowFrame(QPainter& p, const Control& c) {
-    const QRect r = ControlRect(c);
-    p.fillRect(r, *RuntimeColor(kWindowBackground));
-    DrawBorder(p, r, 1);
-}
-
 }  // namespace
 
 QFont ControlFont(const std::string& face, int32_t text_size, int32_t weight) {
@@ -310,7 +304,7 @@ void PaintControl(QPainter& p, const Control& c, const PaintContext& ctx) {
             PaintTab(p, static_cast<const rt::ui::Tab&>(c), ctx);
             break;
         case ObjectType::DataWindow:
-            PaintDataWindowFrame(p, c);
+            PaintDataWindow(p, static_cast<const rt::ui::DataWindowControl&>(c), ctx);
             break;
         default:
             break;

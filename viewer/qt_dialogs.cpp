@@ -68,6 +68,17 @@ class HoldEscape : public QObject {
 
 }  // namespace
 
+QAbstractButton* MessageBoxButton(QMessageBox& box, int number) {
+    static constexpr QMessageBox::StandardButton kOrder[] = {
+        QMessageBox::Ok,    QMessageBox::Yes,    QMessageBox::No,    QMessageBox::Abort,
+        QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::Cancel};
+    int n = 0;
+    for (QMessageBox::StandardButton kind : kOrder) {
+        if (QAbstractButton* b = box.button(kind); b && ++n == number) return b;
+    }
+    return nullptr;
+}
+
 int QtMessageBoxes::Show(const rt::ui::MessageBoxRequest& request) {
     const std::vector<QMessageBox::StandardButton> kinds = ButtonsOf(request.buttons);
     const int count = static_cast<int>(kinds.size());

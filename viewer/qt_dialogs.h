@@ -2,7 +2,9 @@
 // response window's modal loop waits in a nested Qt event loop for the next thing the user does.
 #pragma once
 
+#include <QAbstractButton>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <vector>
 
 #include "platform/ui/driver.h"
@@ -11,6 +13,10 @@
 namespace vandrelmark::viewer {
 
 class Viewer;
+
+// Button `number` (from 1, in the order of the runtime's button set: OK, Cancel; Yes, No, Cancel; Retry,
+// Cancel; Abort, Retry, Ignore) of a message box the viewer shows, or nullptr.
+QAbstractButton* MessageBoxButton(QMessageBox& box, int number);
 
 // Shows each message box as a QMessageBox with the request's title, text, icon and buttons, its default
 // button preselected, and answers the number of the button chosen. Esc and closing the dialog answer its

@@ -1,5 +1,5 @@
 // What tooltip the runtime shows at a point of a window: a picture's PowerTipText, and, over a DataWindow,
-// the tooltip of the object under the point.
+// the tooltip (ToolTip.Tip) of the object under the point at its row.
 #pragma once
 
 #include <string>

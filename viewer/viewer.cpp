@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "images/images_dir.h"
+#include "platform/ui/datawindow_control.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/input.h"
+#include "platform/ui/response.h"
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
 #include "viewer/qt_dialogs.h"
@@ -17,6 +19,7 @@ namespace vandrelmark::viewer {
 
 namespace {
 constexpr int kSyncIntervalMs = 15;
+constexpr int64_t kWheelRows = 3;  // rows scrolled by one notch of the wheel
 QtMessageHandler previous_handler = nullptr;
 }  // namespace
 
@@ -126,7 +129,19 @@ void Viewer::AfterInput() {
 }
 
 void Viewer::Wheel(rt::ui::Window& window, rt::ui::Point point, int notches) {
-    (void)window, (void)point, (void)notches;
+    if (rt::ui::ModalWindow() && rt::ui::ModalWindow() != &window) return;
+    const rt::ui::Hit hit = rt::ui::HitTest(window, point);
+    if (!hit.control || hit.control->TypeOf() != rt::ui::ObjectType::DataWindow) return;
+    auto* dw = static_cast<rt::ui::DataWindowControl*>(hit.control);
+    if (!rt::ui::IsEnabledInTree(*dw) || dw->engine().RowCount() == 0) return;
+    const int64_t last_first = std::max<int64_t>(1, dw->engine().RowCount() - dw->VisibleRowCount() + 1);
+    const int64_t target =
+        std::clamp<int64_t>(dw->FirstVisibleRow() + int64_t{notches} * kWheelRows, 1, last_first);
+    if (target == dw->FirstVisibleRow()) return;
+    rt::ui::Ref<rt::ui::DataWindowControl> ref(dw);
+    rt::ui::RunAsDispatch([&] {
+        if (rt::ui::IsValid(ref)) ref->ScrollVertically(target);
+    });
 }
 
 void Viewer::Quit(int code) {

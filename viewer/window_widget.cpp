@@ -11,6 +11,7 @@
 #include "platform/ui/context.h"
 #include "platform/ui/input.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/response.h"
 #include "viewer/keymap.h"
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
@@ -60,6 +61,16 @@ rt::ui::MouseButton ButtonOf(Qt::MouseButton button) {
     }
 }
 
+// As the runtime's input does: while a response window is open only it (and the windows it opened) take
+// input.
+bool AcceptsInput(const rt::ui::Window& window) {
+    const rt::ui::Window* modal = rt::ui::ModalWindow();
+    for (const rt::ui::Window* w = &window; w; w = w->ParentWindow()) {
+        if (w == modal) return true;
+    }
+    return modal == nullptr;
+}
+
 bool HandledButton(Qt::MouseButton button) {
     return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
 }
@@ -81,11 +92,12 @@ void WindowWidget::SyncFromRuntime() {
     const QString title = QString::fromStdString(w->Title);
     if (windowTitle() != title) setWindowTitle(title);
     const QSize size(PxX(w->WorkSpaceWidth()), PxY(w->WorkSpaceHeight()));
+    // The runtime has no resize event for its hosts to re-lay their controls out by, so the window keeps
+    // the size the runtime gives it.
     if (size != applied_size_) {
         applied_size_ = size;
-        resize(size);
+        setFixedSize(size);
     }
-    setCursor(CursorOf(rt::ui::CurrentPointerShape()));
 }
 
 void WindowWidget::paintEvent(QPaintEvent*) {
@@ -105,22 +117,48 @@ void WindowWidget::PointerTo(QPointF position) {
     rt::ui::InjectPointerMove(*w, at.x, at.y);
 }
 
+void WindowWidget::UpdateCursor(QPoint position) {
+    rt::ui::Window* w = window();
+    std::optional<Qt::CursorShape> shape;
+    if (w && !rt::ui::CaptureControl()) shape = ChromeDrag::CursorAt(*w, position);
+    setCursor(shape.value_or(CursorOf(rt::ui::CurrentPointerShape())));
+}
+
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
-    PointerTo(event->position());
+    if (chrome_.active()) {
+        chrome_.Move(event->position().toPoint());
+    } else {
+        PointerTo(event->position());
+        UpdateCursor(event->position().toPoint());
+    }
     viewer_.AfterInput();
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
     if (!HandledButton(event->button())) return;
     PointerTo(event->position());
-    rt::ui::InjectButtonDown(ButtonOf(event->button()));
+    rt::ui::Window* w = window();
+    if (event->button() == Qt::LeftButton && w && AcceptsInput(*w) &&
+        chrome_.Press(*w, event->position().toPoint())) {
+        chrome_press_ = true;
+    } else {
+        rt::ui::InjectButtonDown(ButtonOf(event->button()));
+        UpdateCursor(event->position().toPoint());
+    }
     viewer_.AfterInput();
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (!HandledButton(event->button())) return;
+    if (event->button() == Qt::LeftButton && chrome_press_) {
+        chrome_press_ = false;
+        chrome_.Release(event->position().toPoint());
+        viewer_.AfterInput();
+        return;
+    }
     PointerTo(event->position());
     rt::ui::InjectButtonUp(ButtonOf(event->button()));
+    UpdateCursor(event->position().toPoint());
     viewer_.AfterInput();
 }
 
@@ -169,20 +207,6 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
             if (rt::ui::IsValid(ref)) rt::ui::Close(*ref);
         });
     }
-    viewer_.AfterInput();
-}
-
-void WindowWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    rt::ui::Window* w = window();
-    if (!w || event->size() == applied_size_) return;
-    // The user resized the window: the runtime's work space follows.
-    applied_size_ = event->size();
-    const rt::ui::Point units = UnitsAt(QPoint(event->size().width(), event->size().height()));
-    rt::ui::Ref<rt::ui::Window> ref(w);
-    rt::ui::RunAsDispatch([&] {
-        if (rt::ui::IsValid(ref)) ref->ResizeWorkSpace(units.x, units.y);
-    });
     viewer_.AfterInput();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ui/ref.h"
 #include "platform/ui/window.h"
+#include "viewer/chrome_input.h"
 
 namespace vandrelmark::viewer {
 
@@ -31,17 +32,20 @@ class WindowWidget : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
   private:
     void PointerTo(QPointF position);
     void ShowToolTip(QPoint position, QPoint global);
 
+    void UpdateCursor(QPoint position);
+
     Viewer& viewer_;
     rt::ui::Ref<rt::ui::Window> window_;
-    // The work-space size last taken from the runtime, so that a resize by the user is told apart from
-    // one of ours.
+    // A press on a scroll bar or a header edge, followed until its release.
+    ChromeDrag chrome_;
+    bool chrome_press_ = false;
+    // The work-space size last taken from the runtime.
     QSize applied_size_;
 };
 

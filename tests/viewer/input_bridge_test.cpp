@@ -19,6 +19,7 @@
 #include "tests/viewer/qt_app.h"
 #include "viewer/keymap.h"
 #include "viewer/pixels.h"
+#include "viewer/qt_dialogs.h"
 #include "viewer/tooltips.h"
 #include "viewer/viewer.h"
 #include "viewer/window_widget.h"
@@ -195,16 +196,9 @@ TEST_F(InputBridge, MessageBoxIsARealDialog) {
                 if (open_after_esc) box->defaultButton()->click();
                 return;
             }
-            // The runtime numbers the buttons in the order of its set.
-            const std::vector<QMessageBox::StandardButton> order = {
-                QMessageBox::Ok,    QMessageBox::Yes,    QMessageBox::No,    QMessageBox::Abort,
-                QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::Cancel};
-            std::vector<QAbstractButton*> in_set;
-            for (QMessageBox::StandardButton kind : order) {
-                if (QAbstractButton* b = box->button(kind)) in_set.push_back(b);
-            }
-            ASSERT_GE(static_cast<int>(in_set.size()), c.press);
-            in_set[static_cast<size_t>(c.press - 1)]->click();
+            QAbstractButton* button = MessageBoxButton(*box, c.press);
+            ASSERT_NE(button, nullptr);
+            button->click();
         });
         const NInt answer = MessageBox("Error", "The filter could not be applied", MessageIcon::StopSign,
                                        c.buttons, c.default_button);
