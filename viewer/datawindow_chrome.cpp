@@ -51,7 +51,8 @@ std::optional<ScrollBar> VerticalScrollBar(const DataWindowControl& dw) {
     const int64_t rows = e.RowCount();
     bar.page = std::max<int64_t>(1, dw.VisibleRowCount());
     bar.minimum = rows > 0 ? 1 : 0;
-    bar.maximum = std::max(bar.minimum, rows - bar.page + 1);
+    // The program may have scrolled past the last full page; the bar then reaches to where it stands.
+    bar.maximum = std::max({bar.minimum, rows - bar.page + 1, dw.FirstVisibleRow()});
     bar.value = std::clamp(dw.FirstVisibleRow(), bar.minimum, bar.maximum);
     return bar;
 }

@@ -18,7 +18,8 @@ namespace vandrelmark::viewer {
 struct ScrollBar {
     Qt::Orientation orientation = Qt::Vertical;
     QRect rect;  // pixels in the window's work space
-    // Vertical: the first visible row, 1 to the last row that still fills the content; horizontal: the
+    // Vertical: the first visible row, 1 to the last row that still fills the content (or further, where the
+    // program has scrolled further); horizontal: the
     // scroll position in DataWindow units, 0 to the width that lies past the content.
     int64_t minimum = 0, maximum = 0, page = 1, value = 0;
 };

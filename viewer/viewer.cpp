@@ -10,6 +10,7 @@
 #include "platform/ui/hit_test.h"
 #include "platform/ui/input.h"
 #include "platform/ui/response.h"
+#include "viewer/datawindow_chrome.h"
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
 #include "viewer/qt_dialogs.h"
@@ -133,10 +134,14 @@ void Viewer::Wheel(rt::ui::Window& window, rt::ui::Point point, int notches) {
     const rt::ui::Hit hit = rt::ui::HitTest(window, point);
     if (!hit.control || hit.control->TypeOf() != rt::ui::ObjectType::DataWindow) return;
     auto* dw = static_cast<rt::ui::DataWindowControl*>(hit.control);
-    if (!rt::ui::IsEnabledInTree(*dw) || dw->engine().RowCount() == 0) return;
-    const int64_t last_first = std::max<int64_t>(1, dw->engine().RowCount() - dw->VisibleRowCount() + 1);
+    if (!rt::ui::IsEnabledInTree(*dw)) return;
+    const auto bar = VerticalScrollBar(*dw);
+    const int64_t first = dw->FirstVisibleRow();
+    const int64_t last_first =
+        bar ? bar->maximum : std::max(dw->engine().RowCount() - dw->VisibleRowCount() + 1, first);
+    if (dw->engine().RowCount() == 0) return;
     const int64_t target =
-        std::clamp<int64_t>(dw->FirstVisibleRow() + int64_t{notches} * kWheelRows, 1, last_first);
+        std::clamp<int64_t>(first + int64_t{notches} * kWheelRows, 1, std::max<int64_t>(1, last_first));
     if (target == dw->FirstVisibleRow()) return;
     rt::ui::Ref<rt::ui::DataWindowControl> ref(dw);
     rt::ui::RunAsDispatch([&] {

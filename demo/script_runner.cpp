@@ -1,0 +1,179 @@
+// Carrying out script steps through Qt events.
+#include "demo/script_runner.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <iostream>
+
+#include "platform/ui/response.h"
+#include "viewer/keymap.h"
+#include "viewer/pixels.h"
+#include "viewer/qt_dialogs.h"
+#include "viewer/window_widget.h"
+
+namespace vandrelmark::demo {
+
+namespace {
+
+constexpr int kStepGapMs = 10;  // between steps, so that what a step posted runs first
+constexpr int kDragSteps = 8;
+
+void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+Qt::KeyboardModifiers ModifiersOf(uint32_t flags) {
+    Qt::KeyboardModifiers m;
+    if (flags & rt::ui::ShiftFlag) m |= Qt::ShiftModifier;
+    if (flags & rt::ui::ControlFlag) m |= Qt::ControlModifier;
+    if (flags & rt::ui::AltFlag) m |= Qt::AltModifier;
+    return m;
+}
+
+}  // namespace
+
+QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main) {
+    QImage image = viewer.Render(main);
+    QPainter painter(&image);
+    for (rt::ui::Window* w : viewer.context().Windows()) {
+        if (w == &main || !w->is_open() || !w->Visible) continue;
+        const QImage over = viewer.Render(*w);
+        const QPoint at(viewer::PxX(w->WorkSpaceX() - main.WorkSpaceX()),
+                        viewer::PxY(w->WorkSpaceY() - main.WorkSpaceY()));
+        painter.drawImage(at, over);
+        painter.setPen(QColor(60, 60, 60));
+        painter.drawRect(QRect(at, over.size()).adjusted(-1, -1, 0, 0));
+    }
+    return image;
+}
+
+std::string WriteSnapshot(const viewer::Viewer& viewer, const rt::ui::Window& main, const std::string& path) {
+    if (!Snapshot(viewer, main).save(QString::fromStdString(path), "PNG")) {
+        return path + ": the screenshot cannot be written";
+    }
+    return "";
+}
+
+ScriptRunner::ScriptRunner(viewer::Viewer& viewer, const rt::ui::Window& main, std::vector<ScriptStep> steps,
+                           std::function<void(int)> done)
+    : viewer_(viewer), main_(main), steps_(std::move(steps)), done_(std::move(done)) {}
+
+void ScriptRunner::Start() {
+    QTimer::singleShot(kStepGapMs, [this] { Next(); });
+}
+
+QWidget* ScriptRunner::Front() const {
+    viewer_.Sync();
+    const rt::ui::Window* front = rt::ui::ModalWindow();
+    if (!front) front = viewer_.context().active_window();
+    if (!front || !front->is_open()) front = &main_;
+    return viewer_.WidgetFor(*front);
+}
+
+void ScriptRunner::Next() {
+    if (finished_) return;
+    if (next_ >= steps_.size()) {
+        finished_ = true;
+        done_(0);
+        return;
+    }
+    const ScriptStep& step = steps_[next_++];
+    // The next step is due before this one runs: a step that opens a dialog waits inside it, and the
+    // next step then acts on the dialog.
+    const int gap = step.kind == StepKind::Wait ? step.numbers[0] : kStepGapMs;
+    QTimer::singleShot(gap, [this] { Next(); });
+    std::string error;
+    if (!Run(step, error)) {
+        finished_ = true;
+        std::cerr << "vandrelmark_demo: script line " << step.line << ": " << error << "\n";
+        done_(2);
+    }
+}
+
+bool ScriptRunner::Run(const ScriptStep& step, std::string& error) {
+    if (step.kind == StepKind::Wait) return true;
+    if (step.kind == StepKind::Answer) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            error = "answer: no message box is showing";
+            return false;
+        }
+        QAbstractButton* button = viewer::MessageBoxButton(*box, step.numbers[0]);
+        if (!button) {
+            error = "answer: the message box has no button " + std::to_string(step.numbers[0]);
+            return false;
+        }
+        button->click();
+        return true;
+    }
+    QWidget* widget = Front();
+    if (!widget) {
+        error = "no window is open";
+        return false;
+    }
+    if (step.kind == StepKind::Screenshot) {
+        const rt::ui::Window* modal = rt::ui::ModalWindow();
+        error = WriteSnapshot(viewer_, modal ? *modal : main_, step.file);
+        return error.empty();
+    }
+    const auto& n = step.numbers;
+    switch (step.kind) {
+        case StepKind::Move:
+            Mouse(widget, QEvent::MouseMove, QPoint(n[0], n[1]), Qt::NoButton);
+            break;
+        case StepKind::Click:
+            Mouse(widget, QEvent::MouseMove, QPoint(n[0], n[1]), Qt::NoButton);
+            Mouse(widget, QEvent::MouseButtonPress, QPoint(n[0], n[1]), Qt::LeftButton);
+            if (QWidget* now = Front())
+                Mouse(now, QEvent::MouseButtonRelease, QPoint(n[0], n[1]), Qt::NoButton);
+            break;
+        case StepKind::Press:
+            Mouse(widget, QEvent::MouseMove, QPoint(n[0], n[1]), Qt::NoButton);
+            Mouse(widget, QEvent::MouseButtonPress, QPoint(n[0], n[1]), Qt::LeftButton);
+            break;
+        case StepKind::Release:
+            Mouse(widget, QEvent::MouseMove, QPoint(n[0], n[1]), Qt::LeftButton);
+            Mouse(widget, QEvent::MouseButtonRelease, QPoint(n[0], n[1]), Qt::NoButton);
+            break;
+        case StepKind::Drag: {
+            Mouse(widget, QEvent::MouseMove, QPoint(n[0], n[1]), Qt::NoButton);
+            Mouse(widget, QEvent::MouseButtonPress, QPoint(n[0], n[1]), Qt::LeftButton);
+            for (int i = 1; i <= kDragSteps; ++i) {
+                const QPoint at(n[0] + (n[2] - n[0]) * i / kDragSteps, n[1] + (n[3] - n[1]) * i / kDragSteps);
+                Mouse(widget, QEvent::MouseMove, at, Qt::LeftButton);
+            }
+            Mouse(widget, QEvent::MouseButtonRelease, QPoint(n[2], n[3]), Qt::NoButton);
+            break;
+        }
+        case StepKind::Wheel: {
+            const QPointF at(n[0], n[1]);
+            QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120 * n[2]), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(widget, &event);
+            break;
+        }
+        case StepKind::Key: {
+            const int key = viewer::QtKeyOf(step.key);
+            const Qt::KeyboardModifiers modifiers = ModifiersOf(step.key_flags);
+            const int qt_key =
+                key == Qt::Key_Tab && (step.key_flags & rt::ui::ShiftFlag) ? Qt::Key_Backtab : key;
+            QKeyEvent down(QEvent::KeyPress, qt_key, modifiers);
+            QCoreApplication::sendEvent(widget, &down);
+            QWidget* now = Front();
+            QKeyEvent up(QEvent::KeyRelease, qt_key, modifiers);
+            if (now) QCoreApplication::sendEvent(now, &up);
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace vandrelmark::demo

@@ -1,0 +1,46 @@
+// Runs a parsed script (script.h) against the demo's windows as a person would use them: mouse and keys go
+// to the Qt window in front as Qt events, so they take the viewer's road into the runtime; "answer" presses
+// a button of the message box on the screen. Each step runs from the event loop, so that a step can act
+// inside a response window or a message box that an earlier step opened.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "demo/script.h"
+#include "viewer/viewer.h"
+
+namespace vandrelmark::demo {
+
+// The windows as the screen shows them: `main` with every other open, visible platform window painted
+// over it where it lies (a response window, the add-on's dialogs).
+QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main);
+
+// Writes Snapshot as a PNG; "" on success, else what went wrong.
+std::string WriteSnapshot(const viewer::Viewer& viewer, const rt::ui::Window& main, const std::string& path);
+
+class ScriptRunner {
+  public:
+    // `done` runs once, after the last step (0), or at a step that could not be carried out (2, with the
+    // message printed).
+    ScriptRunner(viewer::Viewer& viewer, const rt::ui::Window& main, std::vector<ScriptStep> steps,
+                 std::function<void(int)> done);
+    void Start();
+
+  private:
+    void Next();
+    bool Run(const ScriptStep& step, std::string& error);
+    QWidget* Front() const;
+
+    viewer::Viewer& viewer_;
+    const rt::ui::Window& main_;
+    std::vector<ScriptStep> steps_;
+    size_t next_ = 0;
+    std::function<void(int)> done_;
+    bool finished_ = false;
+};
+
+}  // namespace vandrelmark::demo

@@ -1,0 +1,162 @@
+// The demo program as a person starts it: good runs write their screenshot and end with 0; a command
+// line, CSV file or script that cannot be used gives a clear message and exit status 2, never a crash.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+class DemoProgram : public ::testing::Test {
+  protected:
+    DemoProgram() {
+        dir_ = fs::temp_directory_path() /
+               ("vandrelmark_demo_test_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~DemoProgram() override { fs::remove_all(dir_); }
+
+    std::string File(const std::string& name, const std::string& content) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p.string();
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Runs the demo with `args` and no display; TMPDIR is this test's folder.
+    Outcome Demo(const std::string& args) {
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR=" + Quote(dir_.string()) + " " +
+            Quote(VM_DEMO_PROGRAM) + " " + args + " 2>&1";
+        Outcome run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+            run.output.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+bool IsPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 8> head{};
+    in.read(head.data(), head.size());
+    return in && std::string(head.data(), 8) == "\x89PNG\r\n\x1a\n";
+}
+
+TEST_F(DemoProgram, GoodRunsWriteTheirScreenshot) {
+    struct Case {
+        const char* label;
+        std::string args;
+    };
+    const std::string csv = File("cities.csv", "City,Founded,Area\nOslo,1048,454.12\nBergen,1070,465.3\n");
+    const std::string script =
+        File("steps.txt", "wheel 400 300 2\nclick 400 200\nkey Down\nscreenshot " + Path("step.png") + "\n");
+    const Case cases[] = {
+        {"the sample orders", "--screenshot " + Quote(Path("orders.png"))},
+        {"generated rows", "--rows 2000 --lang 1 --screenshot " + Quote(Path("rows.png"))},
+        {"a CSV file", "--csv " + Quote(csv) + " --screenshot " + Quote(Path("csv.png"))},
+        {"a script", "--script " + Quote(script) + " --screenshot " + Quote(Path("script.png"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome run = Demo(c.args);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("screenshot: "));
+    }
+    for (const char* png : {"orders.png", "rows.png", "csv.png", "script.png", "step.png"}) {
+        SCOPED_TRACE(png);
+        EXPECT_TRUE(IsPng(Path(png)));
+    }
+}
+
+TEST_F(DemoProgram, WithoutADisplayItRunsOffscreenAndSaysWhereTheScreenshotIs) {
+    const Outcome run = Demo("--rows 10");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("no display"));
+    EXPECT_THAT(run.output, HasSubstr(Path("vandrelmark_demo.png")));
+    EXPECT_TRUE(IsPng(Path("vandrelmark_demo.png")));
+}
+
+TEST_F(DemoProgram, HelpDescribesTheOptions) {
+    const Outcome run = Demo("--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, HasSubstr("Usage: vandrelmark_demo"));
+    EXPECT_THAT(run.output, HasSubstr("--screenshot FILE"));
+}
+
+TEST_F(DemoProgram, BadInputEndsWithAMessageAndStatusTwo) {
+    struct Case {
+        const char* label;
+        std::string args;
+        std::string message;
+    };
+    const std::string empty = File("empty.csv", "");
+    const std::string ragged = File("ragged.csv", "a,b\n1,2\n3\n");
+    const std::string quoted = File("quoted.csv", "a,b\n\"x,2\n");
+    const std::string stray = File("stray.csv", "a,b\nx\"y,2\n");
+    const std::string latin1 = File("latin1.csv",
+                                    "city\nK\xF8"
+                                    "benhavn\n");
+    const std::string bad_script = File("bad.txt", "move 1 2\nclick here\n");
+    const std::string no_box = File("nobox.txt", "answer 1\n");
+    const Case cases[] = {
+        {"missing CSV", "--csv " + Quote(Path("missing.csv")), "missing.csv: cannot be read"},
+        {"empty CSV", "--csv " + Quote(empty), "empty.csv: the file is empty"},
+        {"ragged CSV", "--csv " + Quote(ragged), "ragged.csv: line 3: 1 field where the header has 2"},
+        {"unclosed quote", "--csv " + Quote(quoted), "quoted.csv: line 2: a quoted field is never closed"},
+        {"stray quote", "--csv " + Quote(stray), "stray.csv: line 2: a quote inside a field"},
+        {"not UTF-8", "--csv " + Quote(latin1), "latin1.csv: line 2: the text is not UTF-8"},
+        {"a folder as CSV", "--csv " + Quote(dir_.string()), "not a file"},
+        {"rows zero", "--rows 0", "--rows needs a whole number from 1 to 10,000,000"},
+        {"rows too many", "--rows 10000001", "--rows needs a whole number from 1 to 10,000,000"},
+        {"rows not a number", "--rows lots", "--rows needs a whole number from 1 to 10,000,000"},
+        {"malformed script", "--script " + Quote(bad_script), "bad.txt: line 2: click needs x and y"},
+        {"missing script", "--script " + Quote(Path("none.txt")), "none.txt: cannot be read"},
+        {"a script step that cannot be done",
+         "--script " + Quote(no_box) + " --screenshot " + Quote(Path("x.png")),
+         "script line 1: answer: no message box is showing"},
+        {"unwritable screenshot", "--rows 3 --screenshot " + Quote(Path("no/such/folder/x.png")),
+         "the screenshot cannot be written"},
+        {"unknown option", "--frobnicate", "unknown option --frobnicate"},
+        {"language out of range", "--lang 9", "--lang needs a whole number from 0 to 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome run = Demo(c.args);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("vandrelmark_demo: "));
+        EXPECT_THAT(run.output, HasSubstr(c.message));
+    }
+}
+
+}  // namespace

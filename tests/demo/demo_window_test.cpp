@@ -1,0 +1,146 @@
+// The demo window rendered offscreen: the grid's rows are drawn, each header text where the definition
+// places it, and a filter set through the engine leaves fewer rows drawn.
+#include <gtest/gtest.h>
+
+#include "demo/data_set.h"
+#include "demo/grid.h"
+#include "demo/host.h"
+#include "platform/ui/context.h"
+#include "tests/viewer/qt_app.h"
+#include "viewer/pixels.h"
+#include "viewer/viewer.h"
+
+namespace vandrelmark::demo {
+namespace {
+
+using viewer::PixelRect;
+
+class DemoWindow : public ::testing::Test {
+  protected:
+    DemoWindow() {
+        viewer::testing::TestApp();
+        std::string error;
+        window = OpenDemo(*runtime, data, error);
+        EXPECT_TRUE(rt::ui::IsValid(window)) << error;
+    }
+    rt::ui::DataWindowControl& dw() { return *window->dw_1; }
+    // Whether the object's area at `row` holds text: pixels much darker than the white rows.
+    bool Inked(const QImage& image, std::string_view object, int64_t row) {
+        const auto area = dw().ObjectArea(object, row);
+        if (!area) return false;
+        const rt::ui::Point at = dw().WindowPosition();
+        const QRect r = PixelRect(at.x + area->x, at.y + area->y, area->width, area->height);
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 100) return true;
+            }
+        }
+        return false;
+    }
+    // The number of row places, from the top of the detail area, whose order number is drawn.
+    int64_t DrawnRows(const QImage& image) {
+        const rt::ui::Point at = dw().WindowPosition();
+        const auto first = dw().ObjectArea("order_id", dw().FirstVisibleRow());
+        int64_t drawn = 0;
+        // Every place the content has room for, also those the rows no longer fill.
+        const int64_t places = (dw().Content().height - kHeaderHeight) / kDetailHeight;
+        for (int64_t place = 0; place < places; ++place) {
+            const int32_t top = at.y + first->y + static_cast<int32_t>(place * kDetailHeight);
+            const QRect r = PixelRect(at.x + first->x, top, first->width, first->height);
+            bool ink = false;
+            for (int y = r.top(); y <= r.bottom() && !ink; ++y) {
+                for (int x = r.left(); x <= r.right() && !ink; ++x)
+                    ink = image.pixelColor(x, y).lightness() < 100;
+            }
+            drawn += ink;
+        }
+        return drawn;
+    }
+
+    rt::ui::ScopedRuntime runtime;
+    viewer::Viewer view{*runtime};
+    DataSet data = OrdersDataSet(kDefaultOrders);
+    rt::ui::Ref<w_demo> window;
+};
+
+TEST_F(DemoWindow, DrawsTheGridsRows) {
+    const QImage image = view.Render(*window);
+    ASSERT_GT(dw().VisibleRowCount(), 10);
+    for (int64_t row = 1; row <= dw().VisibleRowCount(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(Inked(image, "order_id", row));
+        EXPECT_TRUE(Inked(image, "customer", row));
+    }
+    EXPECT_EQ(DrawnRows(image), dw().VisibleRowCount());
+}
+
+TEST_F(DemoWindow, DrawsEachHeaderTextWhereTheDefinitionPlacesIt) {
+    const QImage image = view.Render(*window);
+    const rt::ui::Point at = dw().WindowPosition();
+    for (const DemoColumn& c : data.columns) {
+        SCOPED_TRACE(c.name);
+        const std::string text = c.name + "_t";
+        // Its place in the definition, in DataWindow units (units=0: runtime units), under no scrolling.
+        const int64_t x = std::stoll(dw().engine().Describe(text + ".x"));
+        const int64_t width = std::stoll(dw().engine().Describe(text + ".width"));
+        const auto area = dw().ObjectArea(text);
+        ASSERT_TRUE(area.has_value());
+        EXPECT_EQ(area->x - dw().Content().x, x);
+        EXPECT_EQ(area->width, width);
+        if (area->x + area->width > dw().Content().x + dw().Content().width) continue;  // past the right edge
+        EXPECT_TRUE(Inked(image, text, 0)) << "the title";
+        // The header's button-face background around the title.
+        const QRect r = PixelRect(at.x + area->x, at.y + area->y, area->width, area->height);
+        EXPECT_EQ(image.pixelColor(r.left() + 2, r.top() + 1), QColor(240, 240, 240));
+    }
+}
+
+TEST_F(DemoWindow, AFilterSetThroughTheEngineDrawsFewerRows) {
+    const int64_t before = DrawnRows(view.Render(*window));
+    const int64_t room = dw().VisibleRowCount();
+    rt::dw::DataWindow& engine = dw().engine();
+    ASSERT_EQ(engine.SetFilter("status = 'C' and quantity > 40"), 1);
+    engine.Filter();
+    const int64_t left = engine.RowCount();
+    ASSERT_GT(left, 0);
+    ASSERT_LT(left, room);
+    const QImage image = view.Render(*window);
+    EXPECT_EQ(DrawnRows(image), left);
+    EXPECT_LT(DrawnRows(image), before);
+    for (int64_t row = 1; row <= left; ++row)
+        EXPECT_TRUE(Inked(image, "order_id", row));
+}
+
+TEST_F(DemoWindow, AMillionRowsScrollToTheEnd) {
+    rt::ui::ScopedRuntime big;
+    viewer::Viewer big_view(*big);
+    const DataSet million = OrdersDataSet(1'000'000);
+    std::string error;
+    rt::ui::Ref<w_demo> w = OpenDemo(*big, million, error);
+    ASSERT_TRUE(rt::ui::IsValid(w)) << error;
+    rt::ui::DataWindowControl& grid = *w->dw_1;
+    ASSERT_EQ(grid.engine().RowCount(), 1'000'000);
+    const int64_t last_page = 1'000'000 - grid.VisibleRowCount() + 1;
+    big_view.Wheel(*w, {2000, 1000}, 400'000);
+    EXPECT_EQ(grid.FirstVisibleRow(), last_page) << "the wheel stops at the last page";
+    big_view.Wheel(*w, {2000, 1000}, 1);
+    EXPECT_EQ(grid.FirstVisibleRow(), last_page);
+    const QImage image = big_view.Render(*w);
+    const auto area = grid.ObjectArea("order_id", 1'000'000);
+    ASSERT_TRUE(area.has_value()) << "the last row shows";
+    const rt::ui::Point at = grid.WindowPosition();
+    const QRect r = PixelRect(at.x + area->x, at.y + area->y, area->width, area->height);
+    bool ink = false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink = ink || image.pixelColor(x, y).lightness() < 100;
+    }
+    EXPECT_TRUE(ink);
+    // Scrolled by the program past the last page, the wheel never pulls the rows back down.
+    grid.ScrollVertically(1'000'000);
+    big_view.Wheel(*w, {2000, 1000}, 1);
+    EXPECT_EQ(grid.FirstVisibleRow(), 1'000'000);
+}
+
+}  // namespace
+}  // namespace vandrelmark::demo
