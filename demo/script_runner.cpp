@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kStepGapMs = 10;  // between steps, so that what a step posted runs first
 constexpr int kDragSteps = 8;
+constexpr int kPngQuality = 0;  // Qt's PNG writer: 0 compresses most
 
 void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -54,7 +55,7 @@ QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main) {
 }
 
 std::string WriteSnapshot(const viewer::Viewer& viewer, const rt::ui::Window& main, const std::string& path) {
-    if (!Snapshot(viewer, main).save(QString::fromStdString(path), "PNG")) {
+    if (!Snapshot(viewer, main).save(QString::fromStdString(path), "PNG", kPngQuality)) {
         return path + ": the screenshot cannot be written";
     }
     return "";
