@@ -10,14 +10,4 @@ int u_vandrelmark_dropdown::of_customfilter(const NString&, const NString&, cons
     return -1;
 }
 
-// Replaced by the month and quarter filter.
-int u_vandrelmark_dropdown::of_monthfilter(const NString&, const NString&) {
-    return -1;
-}
-
-// Replaced by the filter from the checked values.
-long u_vandrelmark_dropdown::cb_ok_clicked() {
-    return -1;
-}
-
 }  // namespace vandrelmark

@@ -249,6 +249,16 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     // The first half of of_getvalues and of_getvaluesoriginal: the list, the store and the command rows
     // made ready for the column; its kind, or nullptr after the "Error" message for an unknown kind.
     const ColumnKind* PrepareValueList(const NString& as_column);
+    // The field the column's filter tests: the service's display-value field for the column, else
+    // is_colname.
+    NString FilteredField() const;
+    // Hands is_columnfilter to the service: 0, or -1 when it refuses the filter, with is_columnfilter back
+    // at `previous`.
+    int HandOverFilter(const NString& previous);
+    // The tail of the custom and month filters: the filters handed over, then (only when the service took
+    // them) the value store re-checked, the clear row made active, the typed-filters row marked, p_1
+    // hidden and the header button's tooltip set to `tip` (cut and escaped). 0, or -1 when refused.
+    int ApplyConditionFilter(const NString& column_filter, const NString& list_filter, const NString& tip);
 
     // ---- (end of the value list and filter building's helpers) ----
 

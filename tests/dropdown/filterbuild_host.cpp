@@ -61,15 +61,7 @@ column(band=detail id=9 x="1989" y="5" height="80" width="200" format="0.0##" na
 FilterBuildHost::FilterBuildHost(std::string_view definition) : PanelHost(definition) {
     if (!runtime().object_registry().Find("d_vandrelmark")) Register("d_vandrelmark", kValueList);
     u_vandrelmark_dropdown& p = OpenPanel();
-    p.idw_dw = &dw();
-    p.ib_allowquicksort = true;
-    for (int32_t c = 1; c <= 9; ++c) {
-        p.ids_vandrelmark.Set(c, std::make_shared<rt::dw::DataStore>("d_vandrelmark"));
-        p.ib_picturevisible.Set(c, false);
-        p.ib_selectall.Set(c, true);
-        p.ii_buttonsrow3.Set(c, 0);
-        p.ii_buttonsrow4.Set(c, 0);
-    }
+    EXPECT_EQ(p.of_initialize(&dw(), nullptr, 10000, 9, true, "(Showing All)"), 0);
     p.ii_lang = 2;
     p.is_blank = "(Blank)";
     p.is_matchingcase = "(Matching Case)";
@@ -111,6 +103,44 @@ std::string FilterBuildHost::Items(const rt::dw::DataWindow& dw, bool checks) {
         }
     }
     return out;
+}
+
+n_cst_vandrelmark& FilterBuildHost::AttachService() {
+    service_ = rt::ui::Create<n_cst_vandrelmark>();
+    EXPECT_EQ(service_->of_setdw(&dw()), 0);
+    std::vector<rt::NString> columns;
+    for (const char* c : {"id", "city", "qty", "price", "order_date", "stamp", "at", "photo", "ratio"})
+        columns.push_back(c);
+    EXPECT_EQ(service_->of_setcolumns(columns), 0);
+    std::string cmd;
+    for (int32_t n = 1; n <= service_->maxcol(); ++n)
+        cmd += " " + *service_->of_createbutton(n, service_->is_title[n], service_->is_colname[n]);
+    EXPECT_EQ(engine().Modify(cmd), "");
+    panel().iu_vandrelmark_checkbox = service_;  // as of_initialize keeps it
+    return *service_;
+}
+
+std::string FilterBuildHost::Tooltip(int32_t number) {
+    return engine().Describe("b_vandrelmark" + std::to_string(number) + ".ToolTip.Tip");
+}
+
+std::string FilterBuildHost::ShownIds() {
+    std::string out;
+    for (int64_t r = 1; r <= engine().RowCount(); ++r) {
+        if (!out.empty()) out += ",";
+        out += std::to_string(static_cast<int>(*engine().GetItemNumber(r, "id")));
+    }
+    return out;
+}
+
+std::string FilterBuildHost::Marks() {
+    rt::dw::DataWindow& rows = panel().dw_buttons->engine();
+    auto cell = [&](int64_t row, const char* column) {
+        rt::NDouble v = rows.GetItemNumber(row, column);
+        return v.IsNull() ? std::string("null") : std::to_string(static_cast<int>(*v));
+    };
+    return cell(rows.RowCount() - 1, "active") + " " + cell(rows.RowCount(), "selected") + " " +
+           (panel().p_1->Visible ? "1" : "0");
 }
 
 std::string FilterBuildHost::ButtonTexts() {

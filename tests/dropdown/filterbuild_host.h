@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/strings.h"
+#include "service/n_cst_vandrelmark.h"
 #include "tests/dropdown/panel_host.h"
 
 namespace vandrelmark::testing {
@@ -25,6 +26,16 @@ extern const char* const kFilterGrid;
 class FilterBuildHost : public PanelHost {
   public:
     explicit FilterBuildHost(std::string_view definition = kFilterGrid);
+
+    // Attaches a filter service to the grid with its nine columns and their header buttons, and gives it
+    // to the panel as of_initialize does.
+    n_cst_vandrelmark& AttachService();
+    // The header button's tooltip of column `number`.
+    std::string Tooltip(int32_t number);
+    // The ids of the rows the grid shows, as "1,3".
+    std::string ShownIds();
+    // The two marks of the command rows and the list's check mark, as "active selected p_1".
+    std::string Marks();
 
     // Sets the panel's column variables for column `number` named `name` with filter `filter`, as of_open
     // does; the kind comes from the grid.
@@ -39,6 +50,9 @@ class FilterBuildHost : public PanelHost {
     std::string StoreItems(int32_t number, bool checks = false) { return Items(store(number), checks); }
     // The command rows' texts, "|"-separated.
     std::string ButtonTexts();
+
+  private:
+    std::shared_ptr<n_cst_vandrelmark> service_;
 };
 
 }  // namespace vandrelmark::testing

@@ -1,0 +1,49 @@
+// A quarter or a month chosen in the month menu becomes the column's filter; and the tail that every
+// filter made of conditions shares: the hand-over to the service, the re-check of the value store, the
+// command-row marks and the header button's tooltip.
+#include "dropdown/column_kinds.h"
+#include "dropdown/conditions.h"
+#include "dropdown/filter_text.h"
+#include "dropdown/u_vandrelmark_dropdown.h"
+#include "platform/ui/message_box.h"
+#include "service/n_cst_vandrelmark.h"
+
+namespace vandrelmark {
+
+using D = u_vandrelmark_dropdown;
+
+int D::ApplyConditionFilter(const NString& column_filter, const NString& list_filter, const NString& tip) {
+    const NString previous = is_columnfilter;
+    const NString previous_list = is_ddfilter;
+    is_columnfilter = column_filter;
+    is_ddfilter = list_filter;
+    if (HandOverFilter(previous) != 0) {
+        is_ddfilter = previous_list;
+        return -1;
+    }
+    of_recheckstore();
+    rt::dw::DataWindow& rows = dw_buttons->engine();
+    rows.SetItem(rows.RowCount() - 1, "Active", rt::Value::Long(1));
+    rows.SetItem(rows.RowCount(), "Selected", rt::Value::Long(1));
+    p_1->Visible = false;
+    const NString command = TooltipCommand(ii_colnum, CutTooltip(tip));
+    if (!command.IsNull() && IsValid(idw_dw)) idw_dw->engine().Modify(*command);
+    return 0;
+}
+
+int D::of_monthfilter(const NString& as_filter1, const NString& as_parm1) {
+    const std::string kind_key = is_coltype.IsNull() ? "" : *is_coltype;
+    const ColumnKind* kind = FindColumnKind(kind_key);
+    if (kind == nullptr) {
+        rt::ui::MessageBox("Error", UnknownKindText(kind_key));
+        return -1;
+    }
+    auto filters = BuildMonthFilters(as_filter1, as_parm1, is_colname.IsNull() ? "" : *is_colname, *kind);
+    if (!filters) {
+        rt::ui::MessageBox("Error", std::string(kInvalidValueText));
+        return -1;
+    }
+    return ApplyConditionFilter(filters->column_filter, filters->list_filter, as_filter1 + " " + as_parm1);
+}
+
+}  // namespace vandrelmark
