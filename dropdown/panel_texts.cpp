@@ -3,19 +3,12 @@
 #include <utility>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "texts/language_table.h"
 
 namespace vandrelmark {
 
-namespace {
-constexpr int32_t kFirstLanguageColumn = 2;
-constexpr int32_t kLastLanguageColumn = 7;
-}  // namespace
-
 int u_vandrelmark_dropdown::of_setlanguage(const NInt& ai_languagenumber) {
-    if (ai_languagenumber.IsNull() || *ai_languagenumber < kFirstLanguageColumn ||
-        *ai_languagenumber > kLastLanguageColumn) {
-        return -1;
-    }
+    if (ai_languagenumber.IsNull()) return -1;
     const int32_t li_lang = *ai_languagenumber;
     const std::pair<int, NString*> texts[] = {
         {63, &is_blank},
@@ -41,14 +34,12 @@ int u_vandrelmark_dropdown::of_setlanguage(const NInt& ai_languagenumber) {
         {94, &is_timefilters},
     };
     {
-        rt::dw::DataStore lds_lang("d_vandrelmark_languages");
-        if (lds_lang.RowCount() < texts[std::size(texts) - 1].first) return -1;
+        // A missing text is loaded as empty: a null blank text would make every filter null.
+        const LanguageTexts lds_lang(li_lang);
+        if (!lds_lang.ok()) return -1;
         ii_lang = li_lang;
-        for (const auto& [row, text] : texts) {
-            // A missing text is loaded as empty: a null blank text would make every filter null.
-            const NString value = lds_lang.GetItemString(row, li_lang);
-            *text = value.IsNull() ? NString("") : value;
-        }
+        for (const auto& [row, text] : texts)
+            *text = lds_lang.Text(row);
     }
     cb_ok->Text = *is_ok;
     cb_cancel->Text = *is_cancel;
