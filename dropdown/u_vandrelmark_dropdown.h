@@ -298,7 +298,27 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     void BuildControls();
     void BindEvents();
 
+    // ---- The two filter menus (menu_link.cpp) ----
+    // The menus as the user objects they are, kept by of_setpredef.
+    rt::ui::UserObject* PredefinedMenu() const { return predef_menu_.get(); }
+    rt::ui::UserObject* MonthMenu() const { return month_menu_.get(); }
+    // Hides the month menu, then the predefined-filter menu.
+    void HideMenus();
+    // Gives the predefined-filter menu's list the focus (the menu places itself), then shows the menu.
+    void OpenPredefinedMenu();
+    // Prepares the predefined-filter menu for the column, listing it as `as_coltype`.
+    void PrepareMenu(const NString& as_coltype);
+    // Takes both menus' marks for the column away.
+    void ClearMenuMarks();
+
+    // The highlight of the current command row: shown on the current row only (`expression` decides
+    // where), or hidden.
+    void ShowRowHighlight(std::string_view expression);
+    void HideRowHighlight();
+
     int32_t ii_columncount = 0;
+    rt::ui::Ref<rt::ui::UserObject> predef_menu_;
+    rt::ui::Ref<rt::ui::UserObject> month_menu_;
 };
 
 // Registers the panel's class under kDropdownClassName, so that OpenUserObject can open it by name; false

@@ -3,29 +3,50 @@
 
 #include <gtest/gtest.h>
 
-#include "dataobjects/dataobjects.h"
+#include "platform/ui/object.h"
 
 namespace vandrelmark::testing {
 
-const char* const kPanelGrid = R"srd(release 9;
-datawindow(units=0 )
-header(height=80 )
-detail(height=90 )
-table(column=(type=char(20) name=city dbname="city" )
- column=(type=decimal(2) name=amount dbname="amount" )
- column=(type=date name=born dbname="born" ) )
-text(band=header text="City" x="9" y="8" height="64" width="400" name=city_t )
-text(band=header text="Amount" x="419" y="8" height="64" width="400" name=amount_t )
-text(band=header text="Born" x="829" y="8" height="64" width="400" name=born_t )
-column(band=detail id=1 x="9" y="5" height="80" width="400" name=city )
-column(band=detail id=2 x="419" y="5" height="80" width="400" name=amount )
-column(band=detail id=3 x="829" y="5" height="80" width="400" name=born )
+namespace {
+
+// The value list's object as the panel uses it (check box, value columns, blank text), for a build whose
+// registry does not hold the add-on's own yet.
+constexpr const char* kValueList = R"srd(release 9;
+datawindow(units=0 color=1073741824 processing=0 )
+header(height=0 )
+detail(height=68 )
+table(column=(type=char(1) name=check dbname="check" initial="1" )
+ column=(type=char(256) name=item dbname="item" )
+ column=(type=number name=numericitem dbname="numericitem" )
+ column=(type=date name=dateitem dbname="dateitem" )
+ column=(type=datetime name=datetimeitem dbname="datetimeitem" )
+ column=(type=time name=timeitem dbname="timeitem" )
+ column=(type=char(1) name=checkyear dbname="checkyear" initial="1" )
+ column=(type=char(1) name=checkmonth dbname="checkmonth" initial="1" ) )
+column(band=detail id=1 x="9" y="4" height="60" width="73" name=check checkbox.on="1" checkbox.off="0" protect="1" )
+column(band=detail id=2 x="91" y="4" height="60" width="777" name=item bitmapname=no )
+column(band=detail id=3 x="91" y="4" height="60" width="777" name=numericitem visible="0" )
+column(band=detail id=4 x="91" y="4" height="60" width="777" name=dateitem visible="0" )
+column(band=detail id=5 x="91" y="4" height="60" width="777" name=datetimeitem visible="0" )
+column(band=detail id=6 x="91" y="4" height="60" width="777" name=timeitem visible="0" )
+text(band=detail text="(Blank)" x="91" y="4" height="60" width="777" name=t_blank visible="0" )
 )srd";
 
+}  // namespace
+
+StandInMenu::StandInMenu(std::string class_name) : UserObject(std::move(class_name)) {
+    Width = 800;
+    Height = 500;
+    Visible = false;
+    dw_1 = &AddControl<rt::ui::DataWindowControl>("dw_1");
+    dw_1->Resize(790, 480);
+}
+
 PanelHost::PanelHost(std::string_view definition, rt::ui::testing::HostOptions options)
-    : ScriptedHost(definition, options) {
-    RegisterDataObjects(runtime().object_registry());
+    : AddOnHost(definition, options) {
+    if (!runtime().object_registry().Find("d_vandrelmark")) Register("d_vandrelmark", kValueList);
     RegisterDropdown(runtime().classes());
+    runtime().classes().Register<StandInMenu>("u_standin_menu");
 }
 
 u_vandrelmark_dropdown& PanelHost::OpenPanel() {
@@ -38,6 +59,53 @@ u_vandrelmark_dropdown& PanelHost::OpenInitialised(bool allow_quick_sort, int32_
     EXPECT_EQ(p.of_initialize(&dw(), nullptr, 10000, columns, allow_quick_sort, "(Showing All)"), 0);
     EXPECT_EQ(p.of_setlanguage(2), 0);
     return p;
+}
+
+u_vandrelmark_dropdown& PanelHost::SwitchOn(const SwitchOnOptions& options) {
+    service_ = rt::ui::Create<n_cst_vandrelmark>();
+    n_cst_vandrelmark& s = *service_;
+    EXPECT_EQ(s.of_setdw(&dw()), 0);
+    EXPECT_EQ(s.of_setlanguage(options.language), 0);
+    EXPECT_EQ(s.of_getcolumns(), 0);
+    s.allowquicksort = options.allow_quick_sort;
+    s.maintaingroups = options.maintain_groups;
+    s.iw_parent = &window();
+    std::string buttons;
+    for (int32_t n = 1; n <= s.maxcol(); ++n) {
+        buttons += " " + *s.of_createbutton(n, s.is_title[n], s.is_colname[n]);
+    }
+    EXPECT_EQ(engine().Modify(buttons), "");
+    for (int32_t n = 1; n <= s.maxcol(); ++n) {
+        s.is_lookup.Set(n, s.of_usedisplayvalue(s.is_colname[n])
+                               ? s.of_createcomputedfield(s.is_colname[n], n)
+                               : rt::NString::Null());
+    }
+
+    OpenPanel();
+    EXPECT_EQ(window().OpenUserObject(predef_, "u_standin_menu"), 1);
+    EXPECT_EQ(window().OpenUserObject(monthopts_, "u_standin_menu"), 1);
+    u_vandrelmark_dropdown& p = *panel_;
+    EXPECT_EQ(p.of_initialize(&dw(), service_, s.maxitems, s.maxcol(), s.allowquicksort, s.defaulttiptext),
+              0);
+    EXPECT_EQ(p.of_setlanguage(s.language_column()), 0);
+    EXPECT_EQ(p.of_setpredef(rt::ui::Ref<rt::ui::UserObject>(predef_.get()),
+                             rt::ui::Ref<rt::ui::UserObject>(monthopts_.get())),
+              0);
+    s.iu_vandrelmark_dropdown = panel_.get();
+    s.iu_vandrelmark_predeffilters = predef_.get();
+    s.iu_vandrelmark_monthopts = monthopts_.get();
+    s.checked = true;
+    s.ue_positionbuttons();
+    s.of_setbuttonpics();
+    return p;
+}
+
+int PanelHost::OpenOver(int32_t column) {
+    const std::string button = "b_vandrelmark" + std::to_string(column);
+    MoveOver(button);
+    n_cst_vandrelmark& s = *service_;
+    return panel_->of_open(column, s.is_colname[column], s.is_title[column], s.is_coltype[column],
+                           s.columnfilters()[column]);
 }
 
 }  // namespace vandrelmark::testing

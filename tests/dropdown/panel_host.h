@@ -1,33 +1,64 @@
-// The host the panel's suites open the drop-down panel on: the scripted host (host_fixture.h) with the
-// add-on's DataWindow objects registered and the panel's class registered for OpenUserObject.
+// The host the panel's suites open the drop-down panel on: the add-on's host (addon_host.h) with the panel's
+// class registered, and a filter service switched on over dw_1 as switching on leaves it (columns listed,
+// header buttons placed, display-value fields made, the panel and two stand-in menus opened and
+// initialised). Stand-in menus are plain user objects with a list dw_1, enough for the panel's hiding,
+// placing and focus handling.
 //
-//   PanelHost host;                       // w_host with dw_1 on a small grid
-//   u_vandrelmark_dropdown& p = host.OpenPanel();
+//   PanelHost host;
+//   u_vandrelmark_dropdown& p = host.SwitchOn();     // English, quick sort allowed
+//   host.OpenOver(1);                                 // pointer on column 1's header button, of_open
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
-#include "tests/support/host_fixture.h"
+#include "service/n_cst_vandrelmark.h"
+#include "tests/support/addon_host.h"
 
 namespace vandrelmark::testing {
 
-// A grid of three columns (city char(20), amount decimal(2), born date) with a header band of "_t" texts.
-extern const char* const kPanelGrid;
-
-class PanelHost : public rt::ui::testing::ScriptedHost {
+// A stand-in for either filter menu: a hidden user object 800 wide and 500 high with its list dw_1.
+class StandInMenu : public rt::ui::UserObject {
   public:
-    explicit PanelHost(std::string_view definition = kPanelGrid, rt::ui::testing::HostOptions options = {});
+    explicit StandInMenu(std::string class_name = "u_standin_menu");
+    rt::ui::DataWindowControl* dw_1;
+};
+
+struct SwitchOnOptions {
+    bool allow_quick_sort = true;
+    bool maintain_groups = false;
+    int language = 0;
+};
+
+class PanelHost : public rt::ui::testing::AddOnHost {
+  public:
+    explicit PanelHost(std::string_view definition = rt::ui::testing::kAddOnGrid,
+                       rt::ui::testing::HostOptions options = {});
 
     // Opens a panel on the host window by its class name; the test fails when it cannot.
     u_vandrelmark_dropdown& OpenPanel();
-    u_vandrelmark_dropdown& panel() { return *panel_; }
-    // Opens a panel and initialises it for dw_1 and `columns` columns as the service would (without a
-    // service), in English.
+    // Opens a panel and initialises it for dw_1 and `columns` columns without a service, in English.
     u_vandrelmark_dropdown& OpenInitialised(bool allow_quick_sort = true, int32_t columns = 3);
+
+    // Creates the service over dw_1 and switches it on as the service's switching does, with a panel and
+    // two stand-in menus.
+    u_vandrelmark_dropdown& SwitchOn(const SwitchOnOptions& options = {});
+    // Puts the pointer in the middle of column `column`'s header button and opens the panel for it with
+    // the service's entries, as a press on the button does; of_open's result.
+    int OpenOver(int32_t column);
+
+    u_vandrelmark_dropdown& panel() { return *panel_; }
+    n_cst_vandrelmark& service() { return *service_; }
+    StandInMenu& predef() { return *predef_; }
+    StandInMenu& monthopts() { return *monthopts_; }
 
   private:
     rt::ui::Ref<u_vandrelmark_dropdown> panel_;
+    rt::ui::Ref<StandInMenu> predef_;
+    rt::ui::Ref<StandInMenu> monthopts_;
+    std::shared_ptr<n_cst_vandrelmark> service_;
 };
 
 }  // namespace vandrelmark::testing

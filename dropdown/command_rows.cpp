@@ -1,0 +1,91 @@
+// The command rows' click: sort the host DataWindow by the panel's column either way (after the original
+// sort when groups are kept), or clear the column's filter. The rows are addressed by position: the last
+// opens the typed-filter menu (nothing on a click), the next-to-last clears, rows 1 and 2 sort.
+#include <string>
+#include <vector>
+
+#include "dropdown/u_vandrelmark_dropdown.h"
+#include "platform/core/strings.h"
+#include "platform/ui/text.h"
+#include "service/modify_quoting.h"
+#include "service/n_cst_vandrelmark.h"
+
+namespace vandrelmark {
+
+namespace {
+
+// The items of a sort string without the empty ones and without the items of `column`, followed by the
+// column in `direction` (" A" or " D").
+std::string GroupedSort(std::string_view original, std::string_view column, std::string_view direction) {
+    std::string out;
+    size_t from = 0;
+    while (from <= original.size()) {
+        size_t comma = original.find(',', from);
+        if (comma == std::string_view::npos) comma = original.size();
+        const std::string_view item = rt::text::Trim(original.substr(from, comma - from));
+        const std::string_view name = item.substr(0, item.find_first_of(" \t"));
+        if (!item.empty() && !rt::ui::EqualsIgnoringCase(name, column)) {
+            out.append(item);
+            out += ',';
+        }
+        from = comma + 1;
+    }
+    out.append(column);
+    out.append(direction);
+    return out;
+}
+
+}  // namespace
+
+long u_vandrelmark_dropdown::dw_buttons_clicked(int32_t, int32_t, int64_t row, DwObject) {
+    if (row < 1) return 0;
+    rt::dw::DataWindow& rows = dw_buttons->engine();
+    const rt::NDouble active = rows.GetItemNumber(row, "Active");
+    if (active.IsNull() || *active != 1) return 0;
+    rt::ui::DataWindowControl* dw = idw_dw.get();
+    n_cst_vandrelmark* service = iu_vandrelmark_checkbox.get();
+    if (!dw) return 0;
+
+    std::string column = is_colname.IsNull() ? std::string() : *is_colname;
+    if (service && !service->is_lookup[ii_colnum].IsNull()) column = *service->is_lookup[ii_colnum];
+
+    const int64_t count = rows.RowCount();
+    if (row == count) return 0;  // the typed-filters row opens its menu by hover or key only
+    if (row == count - 1) {
+        // Clear the column's filter: tooltip, pictures, row marks, menus and state all say unfiltered.
+        is_columnfilter = "";
+        const std::string tip = is_defaulttiptext.IsNull() ? std::string() : *is_defaulttiptext;
+        dw->engine().Modify("b_vandrelmark" + std::to_string(ii_colnum) + ".ToolTip.Tip='" +
+                            EscapeForSingleQuotes(tip) + "'");
+        if (service) service->of_setbuttonpics();
+        rows.SetItem(count - 1, "Active", 0.0);
+        rows.SetItem(count, "Selected", 0.0);
+        p_1->Visible = false;
+        ClearMenuMarks();
+        cbx_1->Checked = true;
+        if (service) service->of_buildfilter(is_columnfilter, ii_colnum);
+        of_close();
+        of_savestate();
+    } else if (row == 1 || row == 2) {
+        const std::string direction = row == 1 ? " A" : " D";
+        if (service && service->maintaingroups) {
+            dw->SetRedraw(false);
+            dw->engine().SetSort(GroupedSort(service->is_originalsort, column, direction));
+            dw->engine().Sort();
+            dw->engine().GroupCalc();
+            dw->SetRedraw(true);
+        } else {
+            dw->engine().SetSort(column + direction);
+            dw->engine().Sort();
+        }
+        if (service) service->of_setbuttonpics();
+        of_close();
+    } else {
+        return 0;
+    }
+    // The keyboard goes back to the host, and the closed panel keeps row 1 current.
+    if (rt::ui::IsValid(idw_dw)) idw_dw->SetFocus();
+    return 1;
+}
+
+}  // namespace vandrelmark
