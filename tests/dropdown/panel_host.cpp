@@ -42,11 +42,19 @@ StandInMenu::StandInMenu(std::string class_name) : UserObject(std::move(class_na
     dw_1->Resize(790, 480);
 }
 
-PanelHost::PanelHost(std::string_view definition, rt::ui::testing::HostOptions options)
-    : AddOnHost(definition, options) {
-    if (!runtime().object_registry().Find("d_vandrelmark")) Register("d_vandrelmark", kValueList);
+PanelHost::PanelHost(rt::ui::testing::HostOptions options) : AddOnHost(rt::ui::testing::kAddOnGrid, options) {
     RegisterDropdown(runtime().classes());
     runtime().classes().Register<StandInMenu>("u_standin_menu");
+}
+
+PanelHost::PanelHost(std::string_view definition, rt::ui::testing::HostOptions options)
+    : AddOnHost(Empty{}, definition, options) {
+    RegisterDropdown(runtime().classes());
+    runtime().classes().Register<StandInMenu>("u_standin_menu");
+}
+
+void PanelHost::RegisterValueListIfMissing() {
+    if (!runtime().object_registry().Find("d_vandrelmark")) Register("d_vandrelmark", kValueList);
 }
 
 u_vandrelmark_dropdown& PanelHost::OpenPanel() {

@@ -34,8 +34,13 @@ struct SwitchOnOptions {
 
 class PanelHost : public rt::ui::testing::AddOnHost {
   public:
-    explicit PanelHost(std::string_view definition = rt::ui::testing::kAddOnGrid,
-                       rt::ui::testing::HostOptions options = {});
+    // The add-on's grid with its six rows.
+    explicit PanelHost(rt::ui::testing::HostOptions options = {});
+    // Another grid, without rows.
+    explicit PanelHost(std::string_view definition, rt::ui::testing::HostOptions options = {});
+
+    // Registers a value-list object of the columns the panel uses when the registry has none yet.
+    void RegisterValueListIfMissing();
 
     // Opens a panel on the host window by its class name; the test fails when it cannot.
     u_vandrelmark_dropdown& OpenPanel();

@@ -83,7 +83,7 @@ TEST(PlacementTest, UnderTheHeaderButtonInEachSetting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        PanelHost host(rt::ui::testing::kAddOnGrid, c.options);
+        PanelHost host(c.options);
         if (*c.before_attach) {
             ASSERT_EQ(host.engine().Modify(c.before_attach), "");
         }
@@ -150,7 +150,7 @@ TEST(PlacementTest, TheWindowsEdgesAndTheOffsets) {
         options.dw_y = c.dw_y;
         options.workspace_height = c.workspace_height;
         options.dw_height = 400;
-        PanelHost host(rt::ui::testing::kAddOnGrid, options);
+        PanelHost host(options);
         u_vandrelmark_dropdown& p = host.SwitchOn();
         host.service().of_setdropdownoffset(c.offset_x, c.offset_y);
         const rt::ui::Point button = host.PointOf("b_vandrelmark" + std::to_string(c.column));
