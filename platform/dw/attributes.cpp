@@ -358,7 +358,7 @@ int DataWindow::SetProperty(std::string_view path, std::string_view value) {
     return SetAttribute(TrimBlanks(path), std::string(value), nullptr);
 }
 
-int DataWindow::SetProperty(std::string_view path, bool value) {
+int DataWindow::SetBooleanProperty(std::string_view path, bool value) {
     std::string attr = ToLower(path);
     bool numeric = attr.ends_with(".visible") || attr.ends_with(".enabled") || attr.ends_with(".protect");
     return SetProperty(path, std::string_view(numeric ? (value ? "1" : "0") : (value ? "yes" : "no")));

@@ -92,7 +92,11 @@ class DataWindow {
                                                                                 T value) {
         return SetProperty(path, std::string_view(std::to_string(value)));
     }
-    int SetProperty(std::string_view path, bool value);
+    // A boolean as "yes"/"no" ("1"/"0" for visible, enabled and protect). A template, so that a text
+    // literal never converts to bool and lands here.
+    template <class B>
+    requires std::is_same_v<B, bool>
+    int SetProperty(std::string_view path, B value) { return SetBooleanProperty(path, value); }
 
     // ---- Rows ----
 
@@ -282,6 +286,8 @@ class DataWindow {
     void RowsChangedShared();
 
   private:
+    int SetBooleanProperty(std::string_view path, bool value);
+
     friend class Describer;
     friend class Modifier;
     friend class Sharing;

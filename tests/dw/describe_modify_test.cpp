@@ -290,6 +290,11 @@ TEST_F(ModifyTest, DotNotation) {
     EXPECT_EQ(values_.SetProperty("item.bitmapname", std::string_view("No")), 1);
     EXPECT_EQ(values_.SetProperty("DataWindow.Detail.Height", std::string_view("60")), 1);
     EXPECT_EQ(values_.GetProperty("DataWindow.Detail.Height"), "60");
+    // A text literal is a text, never the boolean "yes".
+    EXPECT_EQ(values_.SetProperty("item.width", "300"), 1);
+    EXPECT_EQ(values_.GetProperty("item.width"), "300");
+    EXPECT_EQ(values_.SetProperty("DataWindow.Detail.Height", "64"), 1);
+    EXPECT_EQ(values_.GetProperty("DataWindow.Detail.Height"), "64");
     EXPECT_EQ(host_.SetProperty("nosuch.x", int64_t{1}), -1);
     EXPECT_EQ(host_.SetProperty("emp_id.nosuch", int64_t{1}), -1);
     EXPECT_EQ(host_.SetProperty("DataWindow.Zoom", std::string_view("big")), -1);
