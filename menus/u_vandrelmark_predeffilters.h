@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/core/array.h"
@@ -148,7 +149,7 @@ class u_vandrelmark_predeffilters : public rt::ui::UserObject {
         std::string filter;  // the filter in force before
     };
     NDec AverageOf(AverageState& state);
-    static void PutBack(rt::dw::DataWindow& dw, const AverageState& state);
+    static void PutBack(rt::ui::DataWindowControl& host, const AverageState& state);
 
     // Events of dw_1.
     long dw_1_clicked(int32_t xpos, int32_t ypos, int64_t row, DwObject dwo);

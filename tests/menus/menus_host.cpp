@@ -7,6 +7,24 @@
 
 namespace vandrelmark::testing {
 
+std::vector<std::string> ColumnTexts(const rt::dw::DataWindow& list, std::string_view column) {
+    std::vector<std::string> texts;
+    for (int64_t r = 1; r <= list.RowCount(); ++r) {
+        rt::NString t = list.GetItemString(r, column);
+        texts.push_back(t.IsNull() ? "<null>" : *t);
+    }
+    return texts;
+}
+
+std::vector<int64_t> MarkedRows(const rt::dw::DataWindow& list) {
+    std::vector<int64_t> rows;
+    for (int64_t r = 1; r <= list.RowCount(); ++r) {
+        rt::NDouble mark = list.GetItemNumber(r, "selected");
+        if (!mark.IsNull() && *mark != 0) rows.push_back(r);
+    }
+    return rows;
+}
+
 MenusHost::MenusHost(int language) : service_(rt::ui::Create<n_cst_vandrelmark>()) {
     RegisterDropdown(runtime().classes());
     RegisterPredefFilters(runtime().classes());

@@ -7,8 +7,11 @@
 //   host.Key(KeyCode::Down);
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "menus/u_vandrelmark_monthopts.h"
@@ -17,6 +20,11 @@
 #include "tests/support/addon_host.h"
 
 namespace vandrelmark::testing {
+
+// The text of `column` in every row of `list`, in order ("<null>" for a null).
+std::vector<std::string> ColumnTexts(const rt::dw::DataWindow& list, std::string_view column);
+// The rows of `list` whose check mark (`selected`) is on.
+std::vector<int64_t> MarkedRows(const rt::dw::DataWindow& list);
 
 class MenusHost : public rt::ui::testing::AddOnHost {
   public:

@@ -1,0 +1,73 @@
+// The quarter and month menu's set-up, its links to the panel and the predefined menu, its sizing for a
+// column, and the per-column marks, which also mark "All Dates in the Period..." in the predefined menu.
+#include "dropdown/u_vandrelmark_dropdown.h"
+#include "menus/menu_rows.h"
+#include "menus/u_vandrelmark_monthopts.h"
+#include "menus/u_vandrelmark_predeffilters.h"
+
+namespace vandrelmark {
+
+using M = u_vandrelmark_monthopts;
+
+int M::of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& a_dw,
+                     const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol) {
+    Visible = false;
+    idw_dw = a_dw;
+    iu_vandrelmark_checkbox = a_vandrelmark_checkbox;
+    for (int32_t c = 1; c <= ai_maxcol; ++c)
+        ii_selectedrow.Set(c, 0);
+    return 0;
+}
+
+int M::of_setdropdown(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_dropdown) {
+    auto panel = rt::ui::RefCast<u_vandrelmark_dropdown>(a_vandrelmark_dropdown);
+    if (!panel) return -1;
+    iu_vandrelmark_dropdown = panel;
+    return 0;
+}
+
+int M::of_setpredef(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_predeffilters) {
+    auto predef = rt::ui::RefCast<u_vandrelmark_predeffilters>(a_vandrelmark_predeffilters);
+    if (!predef) return -1;
+    iu_vandrelmark_predeffilters = predef;
+    return 0;
+}
+
+int M::of_setlist(const NString& as_coltype, const NString& as_colname, const NString& as_title,
+                  int32_t ai_colnum) {
+    is_coltype = as_coltype;
+    is_colname = as_colname;
+    is_title = as_title;
+    ii_colnum = ai_colnum;
+    menu_rows::SizeToRows(*this, *dw_1);
+    of_restorestate();
+    return 0;
+}
+
+int M::of_restorestate() {
+    menu_rows::ShowOnlyMark(dw_1->engine(), ii_selectedrow[ii_colnum]);
+    return 0;
+}
+
+int M::of_flagrow(const NInt& ai_row) {
+    rt::dw::DataWindow& list = dw_1->engine();
+    if (ii_prevrow > 0) menu_rows::SetMark(list, ii_prevrow, 0);
+    if (!ai_row.IsNull() && *ai_row >= 1) {
+        menu_rows::SetMark(list, *ai_row, 1);
+        // "All Dates in the Period..." is the next-to-last row of the predefined date list.
+        if (u_vandrelmark_predeffilters* predef = iu_vandrelmark_predeffilters.get()) {
+            const int64_t period = predef->dw_1->engine().RowCount() - 1;
+            if (period >= 1) {
+                menu_rows::SetMark(predef->dw_1->engine(), period, 1);
+                predef->ii_selectedrow.Set(ii_colnum, static_cast<int32_t>(period));
+            }
+        }
+        ii_prevrow = *ai_row;
+    } else {
+        ii_prevrow = 0;
+    }
+    ii_selectedrow.Set(ii_colnum, ii_prevrow);
+    return ii_prevrow;
+}
+
+}  // namespace vandrelmark

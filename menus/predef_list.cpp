@@ -1,0 +1,118 @@
+// The predefined filter menu's set-up, its links to the panel and the month menu, the list shown for a
+// column's kind, and the per-column marks.
+#include <string>
+#include <string_view>
+
+#include "dropdown/u_vandrelmark_dropdown.h"
+#include "menus/menu_rows.h"
+#include "menus/u_vandrelmark_monthopts.h"
+#include "menus/u_vandrelmark_predeffilters.h"
+#include "platform/core/strings.h"
+#include "platform/ui/message_box.h"
+
+namespace vandrelmark {
+
+namespace {
+
+// The list of a kind (the kind in lower case) as a filter on the rows' `datatype`.
+struct KindList {
+    std::string_view kind;
+    std::string_view filter;
+};
+constexpr KindList kKindLists[] = {
+    {"date", R"(datatype in ("Date","All"))"},  {"datet", R"(datatype in ("Date","All"))"},
+    {"times", R"(datatype in ("Date","All"))"}, {"char(", R"(datatype in ("Char","All"))"},
+    {"char", R"(datatype in ("Char","All"))"},  {"int", R"(datatype in ("Num","All"))"},
+    {"long", R"(datatype in ("Num","All"))"},   {"numbe", R"(datatype in ("Num","All"))"},
+    {"real", R"(datatype in ("Num","All"))"},   {"ulong", R"(datatype in ("Num","All"))"},
+    {"decim", R"(datatype in ("Num","All"))"},  {"time", R"(datatype in ("Time","All"))"},
+};
+
+// What an unknown kind leaves: no row at all, so that no row of another column's list can act.
+constexpr std::string_view kNoRows = "1 = 0";
+
+std::string_view ListFilter(const rt::NString& coltype) {
+    if (coltype.IsNull()) return {};
+    const std::string kind = rt::text::Lower(*coltype);
+    for (const KindList& list : kKindLists) {
+        if (kind == list.kind) return list.filter;
+    }
+    return {};
+}
+
+}  // namespace
+
+using P = u_vandrelmark_predeffilters;
+
+int P::of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& a_dw,
+                     const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol) {
+    Visible = false;
+    idw_dw = a_dw;
+    iu_vandrelmark_checkbox = a_vandrelmark_checkbox;
+    for (int32_t c = 1; c <= ai_maxcol; ++c)
+        ii_selectedrow.Set(c, 0);
+    return 0;
+}
+
+int P::of_setdropdown(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_dropdown) {
+    auto panel = rt::ui::RefCast<u_vandrelmark_dropdown>(a_vandrelmark_dropdown);
+    if (!panel) return -1;
+    iu_vandrelmark_dropdown = panel;
+    return 0;
+}
+
+int P::of_setmonthopts(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_monthopts) {
+    auto months = rt::ui::RefCast<u_vandrelmark_monthopts>(a_vandrelmark_monthopts);
+    if (!months) return -1;
+    iu_vandrelmark_monthopts = months;
+    return 0;
+}
+
+int P::of_setlist(const NString& as_coltype, const NString& as_colname, const NString& as_title,
+                  int32_t ai_colnum) {
+    is_coltype = as_coltype;
+    is_colname = as_colname;
+    is_title = as_title;
+    ii_colnum = ai_colnum;
+
+    rt::dw::DataWindow& list = dw_1->engine();
+    const std::string_view filter = ListFilter(is_coltype);
+    int result = 0;
+    if (filter.empty()) {
+        const std::string kind = is_coltype.IsNull() ? std::string() : *is_coltype;
+        rt::ui::MessageBox("Error", kind + " column type for is_ColType not recognized");
+        list.SetFilter(kNoRows);
+        result = -1;
+    } else {
+        list.SetFilter(filter);
+    }
+    list.Filter();
+    list.Sort();
+    menu_rows::SizeToRows(*this, *dw_1);
+    of_restorestate();
+    // The month menu always learns the column, so that its marks follow the column the panel shows.
+    if (auto* months = iu_vandrelmark_monthopts.get()) {
+        months->of_setlist(is_coltype, is_colname, is_title, ii_colnum);
+    }
+    return result;
+}
+
+int P::of_flagrow(const NInt& ai_row) {
+    rt::dw::DataWindow& list = dw_1->engine();
+    if (ii_prevrow > 0) menu_rows::SetMark(list, ii_prevrow, 0);
+    if (!ai_row.IsNull() && *ai_row >= 1) {
+        menu_rows::SetMark(list, *ai_row, 1);
+        ii_prevrow = *ai_row;
+    } else {
+        ii_prevrow = 0;
+    }
+    ii_selectedrow.Set(ii_colnum, ii_prevrow);
+    return ii_prevrow;
+}
+
+int P::of_restorestate() {
+    menu_rows::ShowOnlyMark(dw_1->engine(), ii_selectedrow[ii_colnum]);
+    return 0;
+}
+
+}  // namespace vandrelmark
