@@ -61,6 +61,25 @@ DataWindowControl::Area DataWindowControl::Content() const {
     a.y = frame_y + (TitleBar ? kTitleBarHeight : 0);
     a.width = std::max<int32_t>(0, Width - 2 * frame_x - (VScrollBar ? kScrollBarWidth : 0));
     a.height = std::max<int32_t>(0, Height - a.y - frame_y - (HScrollBar ? kScrollBarHeight : 0));
+    if (EqualsIgnoringCase(engine_->GetProperty("DataWindow.Print.Preview"), "yes")) {
+        // The page: after its left and top margins (DataWindow units), and the rulers when shown.
+        const bool rulers =
+            EqualsIgnoringCase(engine_->GetProperty("DataWindow.Print.Preview.Rulers"), "yes");
+        const int32_t left =
+            RoundToInt32(static_cast<double>(Number(engine_->GetProperty("DataWindow.Print.Margin.Left"))) /
+                         UnitsPerRuntimeUnitX()) +
+            (rulers ? kRulerWidth : 0);
+        const int32_t top =
+            RoundToInt32(static_cast<double>(Number(engine_->GetProperty("DataWindow.Print.Margin.Top"))) /
+                         UnitsPerRuntimeUnitY()) +
+            (rulers ? kRulerHeight : 0);
+        const int32_t dx = std::clamp<int32_t>(left, 0, a.width);
+        const int32_t dy = std::clamp<int32_t>(top, 0, a.height);
+        a.x += dx;
+        a.y += dy;
+        a.width -= dx;
+        a.height -= dy;
+    }
     return a;
 }
 

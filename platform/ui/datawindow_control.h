@@ -14,6 +14,8 @@
 // group bands are not laid out). Objects of the foreground band lie over everything, placed from the
 // content's top; like every band they move left with the horizontal scroll position. The vertical scroll bar
 // takes kScrollBarWidth off the content's right side, the horizontal one kScrollBarHeight off its bottom.
+// In print preview the content begins after the print margins (Print.Margin.Left and .Top, DataWindow
+// units) and, when Print.Preview.Rulers is on, after the rulers (kRulerWidth across, kRulerHeight down).
 // DataWindow units convert to runtime units by the object's Units (the same factors as the filter service
 // uses) and its Zoom.
 #pragma once
@@ -95,7 +97,8 @@ class DataWindowControl : public Control {
     struct Area {
         int32_t x = 0, y = 0, width = 0, height = 0;
     };
-    // Where the bands are shown: inside the frame and title bar, beside the scroll bars.
+    // Where the bands are shown: inside the frame and title bar, beside the scroll bars, and in print
+    // preview inside the margins and rulers.
     Area Content() const;
     // DataWindow units per runtime unit, across and down, from the object's Units.
     double UnitsPerRuntimeUnitX() const;
@@ -127,6 +130,9 @@ class DataWindowControl : public Control {
     static constexpr int32_t kFrameHeight = 28;
     static constexpr int32_t kScrollBarWidth = 74;   // 16 pixels across
     static constexpr int32_t kScrollBarHeight = 64;  // 16 pixels down
+    // The print preview's rulers, in runtime units: the vertical one across, the horizontal one down.
+    static constexpr int32_t kRulerWidth = 80;
+    static constexpr int32_t kRulerHeight = 76;
 
     // ---- Input ----
     void InputPointerMove(uint32_t flags, Point local) override;

@@ -126,6 +126,42 @@ TEST(DataWindowControlTest, HitTestsHoldUnderScrollingZoomAndFrames) {
          2,
          "city"},
         {"on the title bar", framed, [](auto&) {}, {400, 60}, "", 0, ""},
+        {"print preview: the page starts after the margins",
+         {},
+         [](auto& d) {
+             d.engine().Modify(
+                 "DataWindow.Print.Preview=yes DataWindow.Print.Margin.Left=100 "
+                 "DataWindow.Print.Margin.Top=50");
+         },
+         {100 + 350, 50 + 40},
+         "header",
+         0,
+         "city_t"},
+        {"print preview: the margin itself holds nothing",
+         {},
+         [](auto& d) { d.engine().Modify("DataWindow.Print.Preview=yes DataWindow.Print.Margin.Left=100"); },
+         {50, 40},
+         "",
+         0,
+         ""},
+        {"print preview with rulers",
+         {},
+         [](auto& d) {
+             d.engine().Modify(
+                 "DataWindow.Print.Preview=yes DataWindow.Print.Preview.Rulers=yes "
+                 "DataWindow.Print.Margin.Left=100 DataWindow.Print.Margin.Top=50");
+         },
+         {100 + 80 + 50, 50 + 76 + 80 + 30},
+         "detail",
+         1,
+         "id"},
+        {"rulers outside print preview take no room",
+         {},
+         [](auto& d) { d.engine().Modify("DataWindow.Print.Preview.Rulers=yes"); },
+         {100, 120},
+         "detail",
+         1,
+         "id"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -159,6 +195,31 @@ TEST(DataWindowControlTest, ObjectAreasAndUnits) {
     EXPECT_EQ(area->x, 132) << "300 / 2.264368";
     dw.engine().Modify("DataWindow.Units=1");
     EXPECT_NEAR(dw.UnitsPerRuntimeUnitX(), 0.217379, 1e-6) << "pixels";
+}
+
+TEST(DataWindowControlTest, PrintPreviewMovesTheContentByTheMarginsAndRulers) {
+    ScriptedHost host(kGrid);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    dw.engine().Modify("DataWindow.Units=2 DataWindow.Print.Margin.Left=250 DataWindow.Print.Margin.Top=110");
+    const DataWindowControl::Area plain = dw.Content();
+    EXPECT_EQ(plain.x, 0) << "the margins count only in print preview";
+    dw.engine().Modify("DataWindow.Print.Preview=yes");
+    DataWindowControl::Area page = dw.Content();
+    EXPECT_EQ(page.x, 110) << "250 / 2.264368";
+    EXPECT_EQ(page.y, 42) << "110 / 2.592105";
+    EXPECT_EQ(page.width, plain.width - 110);
+    EXPECT_EQ(page.height, plain.height - 42);
+    dw.engine().Modify("DataWindow.Print.Preview.Rulers=yes");
+    page = dw.Content();
+    EXPECT_EQ(page.x, 110 + DataWindowControl::kRulerWidth);
+    EXPECT_EQ(page.y, 42 + DataWindowControl::kRulerHeight);
+    auto area = dw.ObjectArea("city_t");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->x, page.x + 132);
+    // Margins wider than the control leave an empty page, never a negative one.
+    dw.engine().Modify("DataWindow.Print.Margin.Left=99999");
+    EXPECT_EQ(dw.Content().width, 0);
 }
 
 TEST(DataWindowControlTest, AClickGivesTheFocusThenClickedWithRowAndObjectThenTheRow) {
