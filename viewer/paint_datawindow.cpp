@@ -451,6 +451,37 @@ void PaintCurrentRow(const DwPaint& d, const DataWindowControl::Area& content) {
     }
 }
 
+// The print preview's rulers, between the frame and the page: ticks every 50 runtime units, longer ones
+// every 200.
+void PaintRulers(const DwPaint& d, const DataWindowControl::Area& content) {
+    const rt::dw::DataWindow& e = d.engine;
+    if (!rt::dw::EqualsNoCase(e.GetProperty("DataWindow.Print.Preview"), "yes") ||
+        !rt::dw::EqualsNoCase(e.GetProperty("DataWindow.Print.Preview.Rulers"), "yes")) {
+        return;
+    }
+    const int32_t left = content.x - DataWindowControl::kRulerWidth;  // where the rulers begin
+    const int32_t top = content.y - DataWindowControl::kRulerHeight;
+    const int32_t right = content.x + content.width, bottom = content.y + content.height;
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QRect across =
+        PixelRect(d.origin.x + content.x, d.origin.y + top, content.width, DataWindowControl::kRulerHeight);
+    const QRect down =
+        PixelRect(d.origin.x + left, d.origin.y + content.y, DataWindowControl::kRulerWidth, content.height);
+    d.p.fillRect(across, face);
+    d.p.fillRect(down, face);
+    d.p.save();
+    d.p.setPen(QColor(80, 80, 80));
+    for (int32_t x = content.x, n = 0; x < right; x += 50, ++n) {
+        const int len = n % 4 == 0 ? across.height() / 2 : across.height() / 4;
+        d.p.drawLine(PxX(d.origin.x + x), across.bottom(), PxX(d.origin.x + x), across.bottom() - len);
+    }
+    for (int32_t y = content.y, n = 0; y < bottom; y += 50, ++n) {
+        const int len = n % 4 == 0 ? down.width() / 2 : down.width() / 4;
+        d.p.drawLine(down.right(), PxY(d.origin.y + y), down.right() - len, PxY(d.origin.y + y));
+    }
+    d.p.restore();
+}
+
 }  // namespace
 
 void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContext& ctx) {
@@ -483,6 +514,7 @@ void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContex
     }
     const QRect inside = AreaRect(d, content);
     p.fillRect(inside, background);
+    PaintRulers(d, content);
 
     p.save();
     p.setClipRect(inside, Qt::IntersectClip);

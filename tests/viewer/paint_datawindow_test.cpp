@@ -167,6 +167,27 @@ TEST_F(PaintDataWindow, OnlyTheRowsThatShowArePainted) {
               QColor(255, 255, 255));
 }
 
+TEST_F(PaintDataWindow, PrintPreviewAndZoomMoveWhatIsPaintedWithTheHitTests) {
+    AddRows(5);
+    engine().Modify(
+        "DataWindow.Print.Preview=yes DataWindow.Print.Preview.Rulers=yes "
+        "DataWindow.Print.Margin.Left=120 DataWindow.Print.Margin.Top=60 DataWindow.Zoom=150");
+    const QImage image = viewer.Render(*w);
+    EXPECT_EQ(At(image, "id_t"), QColor(255, 255, 0));
+    EXPECT_EQ(At(image, "id", 2), QColor(0, 255, 0));
+    EXPECT_EQ(At(image, "name", 2), QColor(0, 0, 255));
+    const auto id_t = dw().ObjectArea("id_t");
+    EXPECT_EQ(id_t->width, 450) << "300 at 150 percent";
+    EXPECT_EQ(dw().HitTestAt({id_t->x + 10, id_t->y + 10}).object.name, "id_t");
+    // The rulers lie between the frame and the page.
+    const Point origin = dw().WindowPosition();
+    const DataWindowControl::Area content = dw().Content();
+    EXPECT_EQ(image.pixelColor(PxX(origin.x + content.x + 300), PxY(origin.y + content.y - 70)),
+              QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(image.pixelColor(PxX(origin.x + content.x - 70), PxY(origin.y + content.y + 300)),
+              QApplication::palette().color(QPalette::Button));
+}
+
 TEST_F(PaintDataWindow, CheckBoxColumnsShowTheirState) {
     AddRows(2);
     engine().SetItem(2, "flag", rt::Value::String("n"));
