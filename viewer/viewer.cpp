@@ -2,6 +2,7 @@
 #include "viewer/viewer.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include "images/images_dir.h"
@@ -44,6 +45,14 @@ Viewer::Viewer(rt::ui::Context& context, PictureStore pictures)
     : context_(context), pictures_(std::move(pictures)), driver_(std::make_shared<QtResponseDriver>(*this)) {
     context_.SetMessageBoxHandler(std::make_shared<QtMessageBoxes>(*this));
     context_.SetResponseDriver(driver_);
+    // Centred windows are centred on the real screen (the offscreen platform keeps the runtime's own).
+    const QString platform = QGuiApplication::platformName();
+    if (QScreen* screen = QGuiApplication::primaryScreen();
+        screen && platform != "offscreen" && platform != "minimal") {
+        const QSize size = screen->availableGeometry().size();
+        context_.SetScreenSize(rt::ui::PixelsToUnits(size.width(), rt::ui::Axis::Horizontal),
+                               rt::ui::PixelsToUnits(size.height(), rt::ui::Axis::Vertical));
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Sync(); });
     timer_.start(kSyncIntervalMs);

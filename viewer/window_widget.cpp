@@ -92,6 +92,13 @@ void WindowWidget::SyncFromRuntime() {
     const QString title = QString::fromStdString(w->Title);
     if (windowTitle() != title) setWindowTitle(title);
     const QSize size(PxX(w->WorkSpaceWidth()), PxY(w->WorkSpaceHeight()));
+    // The runtime's X and Y are the frame's place on the screen; the window system may move the window
+    // later, which the runtime does not follow (its pointer positions are relative to the work space).
+    const QPoint place(PxX(w->X), PxY(w->Y));
+    if (place != applied_place_) {
+        applied_place_ = place;
+        move(place);
+    }
     // The runtime has no resize event for its hosts to re-lay their controls out by, so the window keeps
     // the size the runtime gives it.
     if (size != applied_size_) {

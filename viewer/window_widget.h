@@ -19,7 +19,7 @@ class WindowWidget : public QWidget {
 
     // The platform window, or nullptr once it is gone.
     rt::ui::Window* window() const { return window_.get(); }
-    // Takes the platform window's title, work-space size and visibility.
+    // Takes the platform window's title, place on the screen and work-space size.
     void SyncFromRuntime();
 
   protected:
@@ -45,8 +45,9 @@ class WindowWidget : public QWidget {
     // A press on a scroll bar or a header edge, followed until its release.
     ChromeDrag chrome_;
     bool chrome_press_ = false;
-    // The work-space size last taken from the runtime.
+    // The work-space size and the place last taken from the runtime.
     QSize applied_size_;
+    QPoint applied_place_{-1, -1};
 };
 
 }  // namespace vandrelmark::viewer

@@ -132,9 +132,11 @@ TEST_F(InputBridge, OneQtWindowPerOpenPlatformWindow) {
     EXPECT_EQ(widget->size(), QSize(PxX(3000), PxY(2000)));
     w->Title = "Renamed";
     w->ResizeWorkSpace(2000, 1000);
+    w->Move(460, 380);
     viewer.Sync();
     EXPECT_EQ(widget->windowTitle(), "Renamed");
     EXPECT_EQ(widget->size(), QSize(PxX(2000), PxY(1000)));
+    EXPECT_EQ(widget->pos(), QPoint(PxX(460), PxY(380)));
     w->Visible = false;
     viewer.Sync();
     EXPECT_FALSE(widget->isVisible());
