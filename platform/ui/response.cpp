@@ -16,6 +16,15 @@ Window* ModalWindow() {
 
 namespace detail {
 
+int OpenWithParmByClass(Ref<Window>& variable, const Parm& parm, std::string_view class_name,
+                        Window* parent) {
+    std::unique_ptr<Object> made = Runtime().classes().Create(class_name);
+    if (!dynamic_cast<Window*>(made.get())) return -1;
+    std::unique_ptr<Window> window(static_cast<Window*>(made.release()));
+    variable = Ref<Window>(window.get());
+    return OpenWindow(std::move(window), parent, parm);
+}
+
 void RunModalLoop(Window& window) {
     Context* ctx = window.context();
     if (!ctx) return;

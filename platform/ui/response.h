@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/ui/window.h"
@@ -31,6 +32,22 @@ int OpenWithParm(Ref<W>& variable, T&& parm, Window* parent = nullptr) {
     auto owned = std::make_unique<W>();
     variable = Ref<W>(owned.get());
     return OpenWindow(std::move(owned), parent, MakeParm(std::forward<T>(parm)));
+}
+
+namespace detail {
+int OpenWithParmByClass(Ref<Window>& variable, const Parm& parm, std::string_view class_name, Window* parent);
+}  // namespace detail
+
+// Opens a new window of the class registered as `class_name` in the context's class registry (classes.h),
+// with `parm` and `parent` as above, and stores it in `variable`: 1. A name that is not registered, or
+// whose class is not a window, opens nothing, leaves `variable` unchanged and gives -1.
+//
+//   Runtime().classes().Register<w_prompt>("w_prompt");
+//   Ref<Window> w;
+//   OpenWithParm(w, 2, "w_prompt", parent);
+template <class T>
+int OpenWithParm(Ref<Window>& variable, T&& parm, std::string_view class_name, Window* parent = nullptr) {
+    return detail::OpenWithParmByClass(variable, MakeParm(std::forward<T>(parm)), class_name, parent);
 }
 
 // The innermost open response window, or nullptr.

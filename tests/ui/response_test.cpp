@@ -138,6 +138,47 @@ TEST(ResponseTest, ARefusedCloseRunsThePostedClickInsideTheLoop) {
     EXPECT_LT(post, click) << "the click was posted by closequery and ran after it";
 }
 
+TEST(ResponseTest, AWindowOpensByItsRegisteredClassName) {
+    ScopedRuntime runtime;
+    runtime->classes().Register<w_prompt>("w_prompt");
+    runtime->classes().Register(
+        "n_plain", [] { return std::unique_ptr<Object>(std::make_unique<NonVisualObject>("n_plain")); });
+    Ref<w_host> host;
+    Open(host);
+    auto driver = InstallDriver(*runtime);
+    int language = 0;
+    Window* parent = nullptr;
+    driver->Then([&](Window& w) {
+        language = Prompt(w).language;
+        parent = w.ParentWindow();
+        Prompt(w).cb_ok->clicked();
+    });
+    Ref<Window> w;
+    ASSERT_EQ(OpenWithParm(w, 3.0, "W_PROMPT", host.get()), 1);
+    EXPECT_EQ(language, 3);
+    EXPECT_EQ(parent, host.get());
+    ASSERT_NE(runtime->message().ObjectParm<s_answer>(), nullptr);
+    EXPECT_TRUE(runtime->message().ObjectParm<s_answer>()->buttonpressed);
+    EXPECT_FALSE(IsValid(w)) << "OpenWithParm returned once the window had closed";
+
+    struct Case {
+        const char* label;
+        const char* class_name;
+    };
+    const Case refused[] = {
+        {"a name that is not registered", "w_missing"},
+        {"an empty name", ""},
+        {"a class that is not a window", "n_plain"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.label);
+        Ref<Window> kept(host.get());
+        EXPECT_EQ(OpenWithParm(kept, 2, c.class_name), -1);
+        EXPECT_EQ(kept, host.get()) << "the variable is left as it was";
+        EXPECT_EQ(runtime->Windows().size(), 1u);
+    }
+}
+
 TEST(ResponseTest, TheOpenEventReadsTheNumericParameter) {
     ScopedRuntime runtime;
     auto driver = InstallDriver(*runtime);
