@@ -1,19 +1,22 @@
 // The dialogs' window classes by name, so that the filter service and the drop-down panel open them by
 // class:
 //
-//   RegisterDialogClasses(Runtime().classes());
+//   RegisterDialogs(Runtime().classes());
 //   Ref<Window> w;
-//   OpenWithParm(w, ii_language, kRestorePromptClass, iw_parent.get());
+//   OpenWithParm(w, ii_language, kRestorePromptClassName, iw_parent.get());
 #pragma once
+
+#include <string_view>
 
 #include "platform/ui/classes.h"
 
 namespace vandrelmark {
 
-inline constexpr const char* kCustomFilterDialogClass = "w_vandrelmark_custom";
-inline constexpr const char* kRestorePromptClass = "w_vandrelmark_prompt_to_restore";
+inline constexpr std::string_view kCustomFilterClassName = "w_vandrelmark_custom";
+inline constexpr std::string_view kRestorePromptClassName = "w_vandrelmark_prompt_to_restore";
 
-// Registers w_vandrelmark_custom and w_vandrelmark_prompt_to_restore under their names.
-void RegisterDialogClasses(rt::ui::ClassRegistry& registry);
+// Registers w_vandrelmark_custom and w_vandrelmark_prompt_to_restore under those names; false when the
+// registry refuses one.
+bool RegisterDialogs(rt::ui::ClassRegistry& classes);
 
 }  // namespace vandrelmark

@@ -8,12 +8,13 @@
 #include <string>
 #include <utility>
 
-#include "dialogs/language_rows.h"
+#include "dialogs/dialog_classes.h"
 #include "platform/core/strings.h"
 #include "platform/core/value.h"
 #include "platform/dw/syntax.h"
 #include "platform/ui/context.h"
 #include "platform/ui/message_box.h"
+#include "texts/language_table.h"
 
 namespace vandrelmark {
 
@@ -131,7 +132,8 @@ void SetOperator(DataWindowControl& cell, rt::dw::DataWindow* list, const NStrin
 
 }  // namespace
 
-w_vandrelmark_custom::w_vandrelmark_custom() : Window("w_vandrelmark_custom", rt::ui::WindowType::Response) {
+w_vandrelmark_custom::w_vandrelmark_custom()
+    : Window(std::string(kCustomFilterClassName), rt::ui::WindowType::Response) {
     Width = 2203;
     Height = 864;
     Title = "Custom Filter";
@@ -359,7 +361,8 @@ int w_vandrelmark_custom::of_replace(NString& as_string, const NString& as_old, 
 int w_vandrelmark_custom::of_setlanguage(const NInt& ai_languagenumber) {
     const NInt li_lang = ai_languagenumber;
     {
-        detail::LanguageRows lds_lang(li_lang, 96);
+        if (li_lang.IsNull()) return -1;
+        LanguageTexts lds_lang(*li_lang);
         if (!lds_lang.ok()) return -1;
         for (const OperatorText& op : kOperatorTexts)
             this->*op.text = lds_lang.Text(op.row);

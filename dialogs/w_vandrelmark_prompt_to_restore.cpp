@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialogs/language_rows.h"
+#include "dialogs/dialog_classes.h"
 #include "dialogs/s_vandrelmark_restore_parms.h"
 #include "platform/core/strings.h"
 #include "platform/ui/context.h"
+#include "texts/language_table.h"
 
 namespace vandrelmark {
 
@@ -35,7 +36,7 @@ rt::NInt TruncatedColumn(const rt::NDouble& number) {
 }  // namespace
 
 w_vandrelmark_prompt_to_restore::w_vandrelmark_prompt_to_restore()
-    : Window("w_vandrelmark_prompt_to_restore", rt::ui::WindowType::Response) {
+    : Window(std::string(kRestorePromptClassName), rt::ui::WindowType::Response) {
     Width = kDesignWidth;
     Height = kDesignHeight;
     Title = "Restore Original?";
@@ -110,7 +111,8 @@ long w_vandrelmark_prompt_to_restore::open_script() {
 int w_vandrelmark_prompt_to_restore::of_setlanguage(const rt::NInt& ai_languagenumber) {
     const rt::NInt li_lang = ai_languagenumber;
     {
-        detail::LanguageRows lds_lang(li_lang, 98);
+        if (li_lang.IsNull()) return -1;
+        LanguageTexts lds_lang(*li_lang);
         if (!lds_lang.ok()) return -1;
         is_cancel = lds_lang.Text(69);
         is_ok = lds_lang.Text(79);

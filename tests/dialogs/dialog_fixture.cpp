@@ -24,7 +24,7 @@ column(band=detail id=1 x="0" y="5" height="80" width="400" name=city )
 DialogTest::DialogTest() : host_(kHostGrid) {
     const auto errors = RegisterDataObjects(host_.runtime().object_registry());
     EXPECT_TRUE(errors.empty()) << errors.front();
-    RegisterDialogClasses(host_.runtime().classes());
+    EXPECT_TRUE(RegisterDialogs(host_.runtime().classes()));
     store_ = std::make_shared<rt::dw::DataStore>("d_vandrelmark");
 }
 
