@@ -1,0 +1,191 @@
+// The command rows: sorting either way (keeping groups after the original sort when asked), a column
+// sorted on its display-value field, clearing one column's filter, and the clicks that do nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/ui/focus.h"
+#include "platform/ui/input.h"
+#include "tests/dropdown/panel_host.h"
+
+namespace vandrelmark {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::PanelHost;
+using testing::SwitchOnOptions;
+
+std::vector<int64_t> ShownIds(PanelHost& host) {
+    std::vector<int64_t> ids;
+    for (int64_t r = 1; r <= host.engine().RowCount(); ++r) {
+        const rt::NDouble id = host.engine().GetItemNumber(r, "emp_id");
+        ids.push_back(id.IsNull() ? -1 : static_cast<int64_t>(*id));
+    }
+    return ids;
+}
+
+// Points at command row `row` and clicks it, as the user does.
+void ClickRow(u_vandrelmark_dropdown& p, int64_t row) {
+    const auto area = p.dw_buttons->ObjectArea("buttonname", row);
+    ASSERT_TRUE(area.has_value());
+    rt::ui::Click(*p.dw_buttons, area->x + 10, area->y + area->height / 2);
+}
+
+double Flag(u_vandrelmark_dropdown& p, int64_t row, const char* column) {
+    const rt::NDouble v = p.dw_buttons->engine().GetItemNumber(row, column);
+    return v.IsNull() ? -1 : *v;
+}
+
+TEST(CommandRowsTest, SortAscendingAndDescending) {
+    struct Case {
+        const char* label;
+        int32_t column;
+        int64_t row;
+        const char* sort;
+        std::vector<int64_t> ids;
+    };
+    // Salaries by emp_id: 1 1000, 2 null, 3 1200.5, 4 990.25, 5 1500, 6 750.
+    const Case cases[] = {
+        {"ascending", 10, 1, "salary A", {2, 6, 4, 1, 3, 5}},
+        {"descending", 10, 2, "salary D", {5, 3, 1, 4, 6, 2}},
+        {"a drop-down column sorts on its display text", 3, 1, "vlkztcmp_3 A", {2, 3, 4, 5, 1, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PanelHost host;
+        u_vandrelmark_dropdown& p = host.SwitchOn();
+        ASSERT_EQ(host.OpenOver(c.column), 0);
+        const int64_t off_before = host.engine().redraw_counts().off;
+        ClickRow(p, c.row);
+        EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"), c.sort);
+        EXPECT_EQ(ShownIds(host), c.ids);
+        EXPECT_EQ(host.engine().redraw_counts().off, off_before) << "a plain sort is not bracketed";
+        EXPECT_FALSE(p.Visible);
+        EXPECT_EQ(rt::ui::GetFocus(), &host.dw()) << "the keyboard goes back to the host";
+        EXPECT_EQ(p.dw_buttons->engine().GetRow(), 1) << "the closed panel keeps row 1 current";
+        EXPECT_TRUE(host.service().columnfilters()[c.column] == "") << "no filter changes";
+    }
+}
+
+TEST(CommandRowsTest, KeepingGroupsSortsAfterTheOriginalSort) {
+    struct Case {
+        const char* label;
+        const char* original;
+        int32_t column;
+        int64_t row;
+        const char* sort;
+    };
+    const Case cases[] = {
+        {"after the original sort", "team A", 10, 1, "team A,salary A"},
+        {"the column's own item is dropped from the original sort", "team A, emp_id A", 1, 2,
+         "team A,emp_id D"},
+        {"its item is found in any case", "team A,EMP_ID D", 1, 1, "team A,emp_id A"},
+        {"empty items are left out", "team A,,region D", 10, 2, "team A,region D,salary D"},
+        {"an empty original sort gives the column alone", "", 10, 1, "salary A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PanelHost host;
+        ASSERT_EQ(host.engine().SetSort(c.original), 1);
+        u_vandrelmark_dropdown& p = host.SwitchOn({.maintain_groups = true});
+        ASSERT_EQ(host.OpenOver(c.column), 0);
+        const rt::dw::RedrawCounts before = host.engine().redraw_counts();
+        ClickRow(p, c.row);
+        EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"), c.sort);
+        EXPECT_EQ(host.engine().redraw_counts().off, before.off + 1) << "bracketed by SetRedraw";
+        EXPECT_TRUE(host.engine().redraw());
+        EXPECT_FALSE(p.Visible);
+    }
+}
+
+TEST(CommandRowsTest, SortingTwiceKeepsTheLastColumnOnly) {
+    PanelHost host;
+    u_vandrelmark_dropdown& p = host.SwitchOn();
+    ASSERT_EQ(host.OpenOver(10), 0);
+    ClickRow(p, 1);
+    ASSERT_EQ(host.OpenOver(1), 0);
+    ClickRow(p, 2);
+    EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"), "emp_id D");
+    EXPECT_EQ(ShownIds(host), (std::vector<int64_t>{6, 5, 4, 3, 2, 1}));
+}
+
+TEST(CommandRowsTest, ClearingOneColumnLeavesTheOthersFiltered) {
+    PanelHost host;
+    u_vandrelmark_dropdown& p = host.SwitchOn();
+    ASSERT_EQ(host.engine().Modify("b_vandrelmark1.tooltip.tip='Emp Id > 2'"), "");
+    host.service().defaulttiptext = "it's all";
+    p.is_defaulttiptext = "it's all";
+    ASSERT_EQ(host.service().of_buildfilter("emp_id > 2", 1), 0);
+    ASSERT_EQ(host.service().of_buildfilter("salary < 1400", 10), 0);
+    ASSERT_EQ(ShownIds(host), (std::vector<int64_t>{3, 4, 6}));
+    ASSERT_EQ(host.OpenOver(1), 0);
+    // The column was filtered through the check list.
+    p.p_1->Visible = true;
+    p.cbx_1->Checked = false;
+    p.dw_buttons->engine().SetItem(3, "active", 1.0);
+    p.dw_buttons->engine().SetItem(4, "selected", 1.0);
+    host.predef().Visible = true;
+
+    ClickRow(p, 3);
+    EXPECT_EQ(p.is_columnfilter, "");
+    EXPECT_TRUE(host.service().columnfilters()[1] == "");
+    EXPECT_TRUE(host.service().columnfilters()[10] == "salary < 1400");
+    EXPECT_THAT(ShownIds(host), ElementsAre(1, 3, 4, 6));
+    EXPECT_EQ(host.engine().Describe("b_vandrelmark1.tooltip.tip"), "it's all");
+    EXPECT_EQ(Flag(p, 3, "active"), 0);
+    EXPECT_EQ(Flag(p, 4, "selected"), 0);
+    EXPECT_FALSE(p.p_1->Visible);
+    EXPECT_TRUE(p.cbx_1->Checked);
+    EXPECT_FALSE(p.Visible);
+    EXPECT_FALSE(host.predef().Visible);
+    EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
+    // The state saved for the column is that of an unfiltered column.
+    EXPECT_FALSE(*p.ib_picturevisible[1]);
+    EXPECT_TRUE(*p.ib_selectall[1]);
+    EXPECT_EQ(*p.ii_buttonsrow3[1], 0);
+    EXPECT_EQ(*p.ii_buttonsrow4[1], 0);
+}
+
+TEST(CommandRowsTest, ClicksThatDoNothing) {
+    struct Case {
+        const char* label;
+        bool quick_sort;
+        int64_t row;  // 0: below the rows
+    };
+    const Case cases[] = {
+        {"below the rows", true, 0},
+        {"the grey clear row of an unfiltered column", true, 3},
+        {"the typed-filters row", true, 4},
+        {"the typed-filters row without sort rows", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PanelHost host;
+        u_vandrelmark_dropdown& p = host.SwitchOn({.allow_quick_sort = c.quick_sort});
+        ASSERT_EQ(host.OpenOver(10), 0);
+        const std::string sort = host.engine().Describe("DataWindow.Table.Sort");
+        if (c.row == 0) {
+            p.dw_buttons->clicked(10, 400, 0, {});
+        } else {
+            ClickRow(p, c.row);
+        }
+        EXPECT_TRUE(p.Visible);
+        EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"), sort);
+    }
+}
+
+TEST(CommandRowsTest, WithoutSortRowsRowOneClears) {
+    PanelHost host;
+    u_vandrelmark_dropdown& p = host.SwitchOn({.allow_quick_sort = false});
+    ASSERT_EQ(host.service().of_buildfilter("salary < 1400", 10), 0);
+    ASSERT_EQ(host.OpenOver(10), 0);
+    p.dw_buttons->engine().SetItem(1, "active", 1.0);
+    const std::string sort = host.engine().Describe("DataWindow.Table.Sort");
+    ClickRow(p, 1);
+    EXPECT_TRUE(host.service().columnfilters()[10] == "");
+    EXPECT_EQ(host.engine().RowCount(), 6);
+    EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"), sort) << "row 1 is no sort row here";
+    EXPECT_FALSE(p.Visible);
+}
+
+}  // namespace
+}  // namespace vandrelmark
