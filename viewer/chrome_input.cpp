@@ -98,7 +98,8 @@ bool ChromeDrag::Press(rt::ui::Window& window, QPoint pixel) {
     kind_ = Kind::Resize;
     dw_ = rt::ui::Ref<DataWindowControl>(dw);
     header_ = header;
-    start_width_ = std::strtoll(dw->engine().Describe(header + ".width").c_str(), nullptr, 10);
+    start_width_ = std::clamp<int64_t>(
+        std::strtoll(dw->engine().Describe(header + ".width").c_str(), nullptr, 10), 0, 1'000'000'000);
     start_x_ = pixel.x();
     return true;
 }

@@ -19,6 +19,9 @@ constexpr std::array<QRgb, 31> kSystemColors = {
     qRgb(240, 240, 240),
 };
 
+constexpr std::array<QRgb, 4> kLinkColors = {qRgb(0, 102, 204), qRgb(0, 120, 215), qRgb(255, 0, 0),
+                                             qRgb(85, 26, 139)};
+
 }  // namespace
 
 std::optional<QColor> RuntimeColor(int64_t value, QColor fallback) {
@@ -42,6 +45,11 @@ std::optional<QColor> RuntimeColor(int64_t value, QColor fallback) {
     }
     if (value >= kSystemColorBase && value < kSystemColorBase + static_cast<int64_t>(kSystemColors.size())) {
         return QColor(kSystemColors[static_cast<size_t>(value - kSystemColorBase)]);
+    }
+    // The runtime's own link colours after the system ones: link, hover, active, visited.
+    if (value >= kSystemColorBase + 128 &&
+        value < kSystemColorBase + 128 + static_cast<int64_t>(kLinkColors.size())) {
+        return QColor(kLinkColors[static_cast<size_t>(value - kSystemColorBase - 128)]);
     }
     return fallback;
 }

@@ -22,10 +22,14 @@ std::string_view Band(const rt::dw::ObjectDef& o) {
     return band ? band->Default() : std::string_view("detail");
 }
 
+// Positions are held to a range in which moving them by a width stays exact.
+constexpr int64_t kNumberBound = 1'000'000'000;
+
 int64_t Number(const rt::dw::ObjectDef& o, std::string_view name) {
     const rt::dw::AttrValue* v = o.attrs.Find(name);
     if (!v) return 0;
-    return std::strtoll(std::string(v->Default()).c_str(), nullptr, 10);
+    return std::clamp<int64_t>(std::strtoll(std::string(v->Default()).c_str(), nullptr, 10), -kNumberBound,
+                               kNumberBound);
 }
 
 }  // namespace
@@ -121,7 +125,7 @@ std::string ColumnResizeCommand(const rt::dw::DataWindow& dw, std::string_view t
     if (index < 0) return "";
     const rt::dw::ObjectDef& header = def.objects[static_cast<size_t>(index)];
     if (header.kind != "text" || !rt::dw::EqualsNoCase(Band(header), "header")) return "";
-    width = std::max<int64_t>(1, width);
+    width = std::clamp<int64_t>(width, 1, kNumberBound);
     const int64_t x = Number(header, "x");
     const int64_t old_width = Number(header, "width");
     const int64_t delta = width - old_width;

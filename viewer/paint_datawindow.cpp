@@ -33,11 +33,14 @@ bool Unset(const std::string& value) {
     return value.empty() || value == "?" || value == "!";
 }
 
+// Attribute numbers are held to a range in which every sum and product of painting stays exact.
+constexpr int64_t kNumberBound = 1'000'000'000;
+
 int64_t ToNumber(const std::string& text, int64_t fallback) {
     if (Unset(text)) return fallback;
     char* end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
-    return end == text.c_str() ? fallback : v;
+    return end == text.c_str() ? fallback : std::clamp<int64_t>(v, -kNumberBound, kNumberBound);
 }
 
 // One object of the definition and its attributes at a row: plain values are read as written, values with
