@@ -3,14 +3,27 @@
 #include <string>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "menus/u_vandrelmark_monthopts.h"
+#include "menus/u_vandrelmark_predeffilters.h"
 
 namespace vandrelmark {
 
 int u_vandrelmark_dropdown::of_setpredef(const rt::ui::Ref<rt::ui::UserObject>& a_predeffilters,
                                          const rt::ui::Ref<rt::ui::UserObject>& a_monthopts) {
-    predef_menu_ = a_predeffilters;
-    month_menu_ = a_monthopts;
+    auto predef = rt::ui::RefCast<u_vandrelmark_predeffilters>(a_predeffilters);
+    auto months = rt::ui::RefCast<u_vandrelmark_monthopts>(a_monthopts);
+    if (!rt::ui::IsValid(predef) || !rt::ui::IsValid(months)) return -1;
+    iu_vandrelmark_predeffilters = predef;
+    iu_vandrelmark_monthopts = months;
     return 0;
+}
+
+rt::ui::UserObject* u_vandrelmark_dropdown::PredefinedMenu() const {
+    return iu_vandrelmark_predeffilters.get();
+}
+
+rt::ui::UserObject* u_vandrelmark_dropdown::MonthMenu() const {
+    return iu_vandrelmark_monthopts.get();
 }
 
 void u_vandrelmark_dropdown::HideMenus() {
@@ -19,16 +32,22 @@ void u_vandrelmark_dropdown::HideMenus() {
 }
 
 void u_vandrelmark_dropdown::OpenPredefinedMenu() {
-    rt::ui::UserObject* predef = PredefinedMenu();
-    if (!predef) return;
-    rt::ui::Ref<rt::ui::UserObject> keep(predef);
-    if (rt::ui::Control* list = predef->FindControl("dw_1")) list->SetFocus();
-    if (rt::ui::IsValid(keep)) keep->Visible = true;
+    rt::ui::Ref<u_vandrelmark_predeffilters> predef = iu_vandrelmark_predeffilters;
+    if (!rt::ui::IsValid(predef)) return;
+    predef->dw_1->SetFocus();
+    if (rt::ui::IsValid(predef)) predef->Visible = true;
 }
 
-void u_vandrelmark_dropdown::PrepareMenu(const NString&) {}
+void u_vandrelmark_dropdown::PrepareMenu(const NString& as_coltype) {
+    if (u_vandrelmark_predeffilters* predef = iu_vandrelmark_predeffilters.get()) {
+        predef->of_setlist(as_coltype, is_colname, is_title, ii_colnum);
+    }
+}
 
-void u_vandrelmark_dropdown::ClearMenuMarks() {}
+void u_vandrelmark_dropdown::ClearMenuMarks() {
+    if (u_vandrelmark_predeffilters* predef = iu_vandrelmark_predeffilters.get()) predef->of_flagrow(0);
+    if (u_vandrelmark_monthopts* months = iu_vandrelmark_monthopts.get()) months->of_flagrow(0);
+}
 
 void u_vandrelmark_dropdown::ShowRowHighlight(std::string_view expression) {
     dw_buttons->engine().SetProperty("rr_1.Visible", "0\t" + std::string(expression));

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string_view>
 
+#include "dialogs/s_vandrelmark_parms.h"
 #include "platform/core/array.h"
 #include "platform/core/nullable.h"
 #include "platform/dw/datawindow.h"
@@ -118,8 +119,9 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     bool ib_allowquicksort = false;               // the two sort rows are present
     rt::UnboundedArray<NInt> ii_buttonsrow3;      // "active" of the clear row
     rt::UnboundedArray<NInt> ii_buttonsrow4;      // "selected" of the typed-filters row
-    // (is_returnparms and is_openparms, the custom filter dialog's records by column, join here with the
-    // dialog's record type.)
+    // Per column, the custom filter dialog's last answer and the record it is opened with.
+    rt::UnboundedArray<s_vandrelmark_parms> is_returnparms;
+    rt::UnboundedArray<s_vandrelmark_parms> is_openparms;
     // The parent window's default and cancel buttons; only the reference of the kept kind counts.
     NString is_defaulttype;
     NString is_canceltype;
@@ -228,7 +230,7 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     // captions OK, Cancel, "(Select All)" and the grip's tip; 0, or -1 (nothing changes) for a column
     // outside 2 to 7.
     int of_setlanguage(const NInt& ai_languagenumber);
-    // Keeps the two filter menus; 0.
+    // Keeps the two filter menus; 0, or -1 (nothing changes) when either is not a live menu of its class.
     int of_setpredef(const rt::ui::Ref<rt::ui::UserObject>& a_predeffilters,
                      const rt::ui::Ref<rt::ui::UserObject>& a_monthopts);
 
@@ -299,9 +301,9 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     void BindEvents();
 
     // ---- The two filter menus (menu_link.cpp) ----
-    // The menus as the user objects they are, kept by of_setpredef.
-    rt::ui::UserObject* PredefinedMenu() const { return predef_menu_.get(); }
-    rt::ui::UserObject* MonthMenu() const { return month_menu_.get(); }
+    // The menus as the user objects they are, or nullptr.
+    rt::ui::UserObject* PredefinedMenu() const;
+    rt::ui::UserObject* MonthMenu() const;
     // Hides the month menu, then the predefined-filter menu.
     void HideMenus();
     // Gives the predefined-filter menu's list the focus (the menu places itself), then shows the menu.
@@ -317,8 +319,6 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     void HideRowHighlight();
 
     int32_t ii_columncount = 0;
-    rt::ui::Ref<rt::ui::UserObject> predef_menu_;
-    rt::ui::Ref<rt::ui::UserObject> month_menu_;
 };
 
 // Registers the panel's class under kDropdownClassName, so that OpenUserObject can open it by name; false

@@ -124,8 +124,17 @@ TEST(CommandRowsTest, ClearingOneColumnLeavesTheOthersFiltered) {
     p.dw_buttons->engine().SetItem(3, "active", 1.0);
     p.dw_buttons->engine().SetItem(4, "selected", 1.0);
     host.predef().Visible = true;
+    // Both menus marked a row for the column; another column keeps its mark.
+    host.predef().ii_colnum = 1;
+    host.predef().of_flagrow(2);
+    host.monthopts().ii_colnum = 1;
+    host.monthopts().of_flagrow(3);
+    host.predef().ii_selectedrow.Set(10, 4);
 
     ClickRow(p, 3);
+    EXPECT_EQ(host.predef().ii_selectedrow[1], 0);
+    EXPECT_EQ(host.monthopts().ii_selectedrow[1], 0);
+    EXPECT_EQ(host.predef().ii_selectedrow[10], 4);
     EXPECT_EQ(p.is_columnfilter, "");
     EXPECT_TRUE(host.service().columnfilters()[1] == "");
     EXPECT_TRUE(host.service().columnfilters()[10] == "salary < 1400");

@@ -34,23 +34,19 @@ text(band=detail text="(Blank)" x="91" y="4" height="60" width="777" name=t_blan
 
 }  // namespace
 
-StandInMenu::StandInMenu(std::string class_name) : UserObject(std::move(class_name)) {
-    Width = 800;
-    Height = 500;
-    Visible = false;
-    dw_1 = &AddControl<rt::ui::DataWindowControl>("dw_1");
-    dw_1->Resize(790, 480);
-}
-
 PanelHost::PanelHost(rt::ui::testing::HostOptions options) : AddOnHost(rt::ui::testing::kAddOnGrid, options) {
-    RegisterDropdown(runtime().classes());
-    runtime().classes().Register<StandInMenu>("u_standin_menu");
+    RegisterClasses();
 }
 
 PanelHost::PanelHost(std::string_view definition, rt::ui::testing::HostOptions options)
     : AddOnHost(Empty{}, definition, options) {
+    RegisterClasses();
+}
+
+void PanelHost::RegisterClasses() {
     RegisterDropdown(runtime().classes());
-    runtime().classes().Register<StandInMenu>("u_standin_menu");
+    RegisterPredefFilters(runtime().classes());
+    RegisterMonthOpts(runtime().classes());
 }
 
 void PanelHost::RegisterValueListIfMissing() {
@@ -89,16 +85,24 @@ u_vandrelmark_dropdown& PanelHost::SwitchOn(const SwitchOnOptions& options) {
                                : rt::NString::Null());
     }
 
-    OpenPanel();
-    EXPECT_EQ(window().OpenUserObject(predef_, "u_standin_menu"), 1);
-    EXPECT_EQ(window().OpenUserObject(monthopts_, "u_standin_menu"), 1);
-    u_vandrelmark_dropdown& p = *panel_;
+    u_vandrelmark_dropdown& p = OpenPanel();
     EXPECT_EQ(p.of_initialize(&dw(), service_, s.maxitems, s.maxcol(), s.allowquicksort, s.defaulttiptext),
               0);
     EXPECT_EQ(p.of_setlanguage(s.language_column()), 0);
-    EXPECT_EQ(p.of_setpredef(rt::ui::Ref<rt::ui::UserObject>(predef_.get()),
-                             rt::ui::Ref<rt::ui::UserObject>(monthopts_.get())),
-              0);
+    EXPECT_EQ(window().OpenUserObject(predef_, kPredefFiltersClassName), 1);
+    EXPECT_EQ(predef_->of_initialize(&dw(), service_, s.maxcol()), 0);
+    EXPECT_EQ(predef_->of_setlanguage(s.language_column()), 0);
+    EXPECT_EQ(window().OpenUserObject(monthopts_, kMonthOptsClassName), 1);
+    EXPECT_EQ(monthopts_->of_initialize(&dw(), service_, s.maxcol()), 0);
+    EXPECT_EQ(monthopts_->of_setlanguage(s.language_column()), 0);
+    const rt::ui::Ref<rt::ui::UserObject> panel_object(panel_.get());
+    const rt::ui::Ref<rt::ui::UserObject> predef_object(predef_.get());
+    const rt::ui::Ref<rt::ui::UserObject> months_object(monthopts_.get());
+    EXPECT_EQ(predef_->of_setdropdown(panel_object), 0);
+    EXPECT_EQ(predef_->of_setmonthopts(months_object), 0);
+    EXPECT_EQ(monthopts_->of_setdropdown(panel_object), 0);
+    EXPECT_EQ(monthopts_->of_setpredef(predef_object), 0);
+    EXPECT_EQ(p.of_setpredef(predef_object, months_object), 0);
     s.iu_vandrelmark_dropdown = panel_.get();
     s.iu_vandrelmark_predeffilters = predef_.get();
     s.iu_vandrelmark_monthopts = monthopts_.get();

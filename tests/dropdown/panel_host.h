@@ -1,8 +1,7 @@
 // The host the panel's suites open the drop-down panel on: the add-on's host (addon_host.h) with the panel's
-// class registered, and a filter service switched on over dw_1 as switching on leaves it (columns listed,
-// header buttons placed, display-value fields made, the panel and two stand-in menus opened and
-// initialised). Stand-in menus are plain user objects with a list dw_1, enough for the panel's hiding,
-// placing and focus handling.
+// and the menus' classes registered, and a filter service switched on over dw_1 as switching on leaves it
+// (columns listed, header buttons placed, display-value fields made, the panel and both menus opened,
+// initialised and linked).
 //
 //   PanelHost host;
 //   u_vandrelmark_dropdown& p = host.SwitchOn();     // English, quick sort allowed
@@ -14,17 +13,12 @@
 #include <string_view>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "menus/u_vandrelmark_monthopts.h"
+#include "menus/u_vandrelmark_predeffilters.h"
 #include "service/n_cst_vandrelmark.h"
 #include "tests/support/addon_host.h"
 
 namespace vandrelmark::testing {
-
-// A stand-in for either filter menu: a hidden user object 800 wide and 500 high with its list dw_1.
-class StandInMenu : public rt::ui::UserObject {
-  public:
-    explicit StandInMenu(std::string class_name = "u_standin_menu");
-    rt::ui::DataWindowControl* dw_1;
-};
 
 struct SwitchOnOptions {
     bool allow_quick_sort = true;
@@ -56,13 +50,15 @@ class PanelHost : public rt::ui::testing::AddOnHost {
 
     u_vandrelmark_dropdown& panel() { return *panel_; }
     n_cst_vandrelmark& service() { return *service_; }
-    StandInMenu& predef() { return *predef_; }
-    StandInMenu& monthopts() { return *monthopts_; }
+    u_vandrelmark_predeffilters& predef() { return *predef_; }
+    u_vandrelmark_monthopts& monthopts() { return *monthopts_; }
 
   private:
+    void RegisterClasses();
+
     rt::ui::Ref<u_vandrelmark_dropdown> panel_;
-    rt::ui::Ref<StandInMenu> predef_;
-    rt::ui::Ref<StandInMenu> monthopts_;
+    rt::ui::Ref<u_vandrelmark_predeffilters> predef_;
+    rt::ui::Ref<u_vandrelmark_monthopts> monthopts_;
     std::shared_ptr<n_cst_vandrelmark> service_;
 };
 

@@ -214,6 +214,17 @@ TEST(PanelStateTest, StateOfAColumnThePanelDoesNotHaveIsRefused) {
     }
 }
 
+TEST(PanelStateTest, TheMenusKeptAreMenusOfTheirClasses) {
+    PanelHost host;
+    u_vandrelmark_dropdown& p = host.SwitchOn();
+    const rt::ui::Ref<rt::ui::UserObject> predef(&host.predef());
+    const rt::ui::Ref<rt::ui::UserObject> months(&host.monthopts());
+    EXPECT_EQ(p.of_setpredef(months, predef), -1) << "swapped";
+    EXPECT_EQ(p.of_setpredef(predef, rt::ui::Ref<rt::ui::UserObject>()), -1);
+    EXPECT_EQ(p.iu_vandrelmark_predeffilters, &host.predef()) << "nothing changes";
+    EXPECT_EQ(p.iu_vandrelmark_monthopts, &host.monthopts());
+}
+
 TEST(PanelStateTest, ReplaceAll) {
     struct Case {
         const char* label;

@@ -223,6 +223,32 @@ TEST(PlacementTest, OpeningShowsThePanelWithTheFocusOnItsCommandRows) {
     EXPECT_EQ(p.dw_buttons->engine().GetProperty("rr_1.Visible"), "\"0\tif(getrow() = currentRow(),1,0)\"");
 }
 
+TEST(PlacementTest, ThePredefinedMenuIsPreparedForTheColumn) {
+    struct Case {
+        const char* label;
+        int32_t column;
+        const char *kind, *name, *title;
+    };
+    const Case cases[] = {
+        {"a column listed on its own", 6, "date", "hired", "Hired"},
+        {"a drop-down column: text filters, with the column's own name and title", 3, "char", "status",
+         "Status"},
+        {"a code-table column", 5, "char", "grade", "Grade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PanelHost host;
+        host.SwitchOn();
+        ASSERT_EQ(host.OpenOver(c.column), 0);
+        const u_vandrelmark_predeffilters& menu = host.predef();
+        EXPECT_EQ(menu.is_coltype, c.kind);
+        EXPECT_EQ(menu.is_colname, c.name);
+        EXPECT_EQ(menu.is_title, c.title);
+        EXPECT_EQ(menu.ii_colnum, c.column);
+        EXPECT_FALSE(menu.Visible);
+    }
+}
+
 TEST(PlacementTest, AColumnNumberThePanelDoesNotHaveShowsNothing) {
     PanelHost host;
     u_vandrelmark_dropdown& p = host.SwitchOn();
