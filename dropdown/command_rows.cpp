@@ -63,7 +63,12 @@ long u_vandrelmark_dropdown::dw_buttons_clicked(int32_t, int32_t, int64_t row, D
         p_1->Visible = false;
         ClearMenuMarks();
         cbx_1->Checked = true;
-        if (service) service->of_buildfilter(is_columnfilter, ii_colnum);
+        if (service) {
+            // The service raises the host's hook, which may put the panel away for good.
+            const rt::ui::Ref<u_vandrelmark_dropdown> self(this);
+            service->of_buildfilter(is_columnfilter, ii_colnum);
+            if (!rt::ui::IsValid(self)) return 1;
+        }
         of_close();
         of_savestate();
     } else if (row == 1 || row == 2) {

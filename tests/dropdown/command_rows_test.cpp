@@ -154,6 +154,22 @@ TEST(CommandRowsTest, ClearingOneColumnLeavesTheOthersFiltered) {
     EXPECT_EQ(*p.ii_buttonsrow4[1], 0);
 }
 
+TEST(CommandRowsTest, AHostHookThatClosesThePanelDuringTheClear) {
+    PanelHost host;
+    u_vandrelmark_dropdown& p = host.SwitchOn();
+    ASSERT_EQ(host.service().of_buildfilter("emp_id > 2", 1), 0);
+    ASSERT_EQ(host.OpenOver(1), 0);
+    p.dw_buttons->engine().SetItem(3, "active", 1.0);
+    rt::ui::Ref<u_vandrelmark_dropdown> panel(&p);
+    host.service().ue_postfilter.Bind([&] {
+        host.window().CloseUserObject(panel);
+        return 1L;
+    });
+    ClickRow(p, 3);
+    EXPECT_FALSE(rt::ui::IsValid(panel));
+    EXPECT_EQ(host.engine().RowCount(), 6) << "the clear was applied";
+}
+
 TEST(CommandRowsTest, ClicksThatDoNothing) {
     struct Case {
         const char* label;
