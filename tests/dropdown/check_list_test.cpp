@@ -23,7 +23,6 @@ std::string Checks(rt::dw::DataWindow& list, const char* column = "check") {
 
 struct Fixture {
     Fixture() {
-        host.RegisterValueListIfMissing();
         panel = &host.SwitchOn();
         EXPECT_EQ(host.OpenOver(2), 0);
     }

@@ -20,7 +20,6 @@ using testing::SwitchOnOptions;
 // An open panel over column 2 with a list of `values` rows.
 struct Fixture {
     explicit Fixture(int values = 3, SwitchOnOptions options = {}) {
-        host.RegisterValueListIfMissing();
         panel = &host.SwitchOn(options);
         EXPECT_EQ(host.OpenOver(2), 0);
         rt::dw::DataWindow& l = panel->dw_vandrelmark->engine();

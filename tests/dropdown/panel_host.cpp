@@ -7,33 +7,6 @@
 
 namespace vandrelmark::testing {
 
-namespace {
-
-// The value list's object as the panel uses it (check box, value columns, blank text), for a build whose
-// registry does not hold the add-on's own yet.
-constexpr const char* kValueList = R"srd(release 9;
-datawindow(units=0 color=1073741824 processing=0 )
-header(height=0 )
-detail(height=68 )
-table(column=(type=char(1) name=check dbname="check" initial="1" )
- column=(type=char(256) name=item dbname="item" )
- column=(type=number name=numericitem dbname="numericitem" )
- column=(type=date name=dateitem dbname="dateitem" )
- column=(type=datetime name=datetimeitem dbname="datetimeitem" )
- column=(type=time name=timeitem dbname="timeitem" )
- column=(type=char(1) name=checkyear dbname="checkyear" initial="1" )
- column=(type=char(1) name=checkmonth dbname="checkmonth" initial="1" ) )
-column(band=detail id=1 x="9" y="4" height="60" width="73" name=check checkbox.on="1" checkbox.off="0" protect="1" )
-column(band=detail id=2 x="91" y="4" height="60" width="777" name=item bitmapname=no )
-column(band=detail id=3 x="91" y="4" height="60" width="777" name=numericitem visible="0" )
-column(band=detail id=4 x="91" y="4" height="60" width="777" name=dateitem visible="0" )
-column(band=detail id=5 x="91" y="4" height="60" width="777" name=datetimeitem visible="0" )
-column(band=detail id=6 x="91" y="4" height="60" width="777" name=timeitem visible="0" )
-text(band=detail text="(Blank)" x="91" y="4" height="60" width="777" name=t_blank visible="0" )
-)srd";
-
-}  // namespace
-
 PanelHost::PanelHost(rt::ui::testing::HostOptions options) : AddOnHost(rt::ui::testing::kAddOnGrid, options) {
     RegisterClasses();
 }
@@ -47,10 +20,6 @@ void PanelHost::RegisterClasses() {
     RegisterDropdown(runtime().classes());
     RegisterPredefFilters(runtime().classes());
     RegisterMonthOpts(runtime().classes());
-}
-
-void PanelHost::RegisterValueListIfMissing() {
-    if (!runtime().object_registry().Find("d_vandrelmark")) Register("d_vandrelmark", kValueList);
 }
 
 u_vandrelmark_dropdown& PanelHost::OpenPanel() {

@@ -33,9 +33,6 @@ class PanelHost : public rt::ui::testing::AddOnHost {
     // Another grid, without rows.
     explicit PanelHost(std::string_view definition, rt::ui::testing::HostOptions options = {});
 
-    // Registers a value-list object of the columns the panel uses when the registry has none yet.
-    void RegisterValueListIfMissing();
-
     // Opens a panel on the host window by its class name; the test fails when it cannot.
     u_vandrelmark_dropdown& OpenPanel();
     // Opens a panel and initialises it for dw_1 and `columns` columns without a service, in English.

@@ -27,7 +27,6 @@ int64_t Attribute(const rt::dw::DataWindow& dw, const std::string& path) {
 
 // Switches on over the grid and stands the panel at (x, y).
 u_vandrelmark_dropdown& PanelAt(PanelHost& host, int32_t x, int32_t y) {
-    host.RegisterValueListIfMissing();
     u_vandrelmark_dropdown& p = host.SwitchOn();
     p.Move(x, y);
     return p;
@@ -107,7 +106,6 @@ TEST(ResizeTest, BackToTheMinimumLaysEverythingOutAsSetUp) {
     for (const bool quick_sort : {true, false}) {
         SCOPED_TRACE(quick_sort ? "with the sort rows" : "without the sort rows");
         PanelHost host(WorkSpace(3000, 2500));
-        host.RegisterValueListIfMissing();
         u_vandrelmark_dropdown& p = host.SwitchOn({.allow_quick_sort = quick_sort});
         p.Move(100, 200);
         const int32_t ok_y = p.cb_ok->Y, resizer_y = p.p_resizer->Y, list_h = p.dw_vandrelmark->Height;
