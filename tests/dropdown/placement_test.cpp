@@ -163,6 +163,19 @@ TEST(PlacementTest, TheWindowsEdgesAndTheOffsets) {
     }
 }
 
+TEST(PlacementTest, AButtonTheDataWindowDoesNotHoldPlacesThePanelByThePointer) {
+    PanelHost host;
+    u_vandrelmark_dropdown& p = host.SwitchOn();
+    ASSERT_EQ(host.engine().Modify("destroy b_vandrelmark6"), "");
+    host.MoveTo(1900, 150);
+    n_cst_vandrelmark& s = host.service();
+    ASSERT_EQ(p.of_open(kColumn, s.is_colname[kColumn], s.is_title[kColumn], s.is_coltype[kColumn], ""), 0);
+    // Button x and width read as 0: the computed right edge lies far from the pointer.
+    EXPECT_EQ(p.X, 1900 - 1070 + 45);
+    EXPECT_EQ(p.Y, 180);
+    EXPECT_TRUE(p.Visible);
+}
+
 TEST(PlacementTest, ADataWindowNestedInContainersAddsTheirPositions) {
     PanelHost host;
     // A user object at (50, 60) holding a tab at (20, 30), whose page (at the tab's page offset) holds
