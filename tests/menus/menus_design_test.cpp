@@ -13,7 +13,7 @@ namespace {
 using testing::MenusHost;
 
 TEST(MenusDesignTest, BothMenusOpenByClassNameWithOneListEach) {
-    MenusHost host(0);
+    MenusHost host(testing::InLanguage(0));
     struct Case {
         const char* label;
         rt::ui::UserObject* menu;
@@ -50,7 +50,7 @@ TEST(MenusDesignTest, BothMenusOpenByClassNameWithOneListEach) {
 }
 
 TEST(MenusDesignTest, PredefinedRowsAsStored) {
-    MenusHost host(0);
+    MenusHost host(testing::InLanguage(0));
     const rt::dw::DataWindow& list = host.predef().dw_1->engine();
     struct Row {
         const char* filtertype;
@@ -117,7 +117,7 @@ TEST(MenusDesignTest, PredefinedRowsAsStored) {
 }
 
 TEST(MenusDesignTest, MonthRowsAsStored) {
-    MenusHost host(0);
+    MenusHost host(testing::InLanguage(0));
     const rt::dw::DataWindow& list = host.months().dw_1->engine();
     const char* const keys[] = {"Quarter 1", "Quarter 2", "Quarter 3", "Quarter 4", "January", "February",
                                 "March",     "April",     "May",       "June",      "July",    "August",
@@ -140,7 +140,7 @@ TEST(MenusDesignTest, MonthRowsAsStored) {
 }
 
 TEST(MenusDesignTest, RowObjectsShowTheHighlightTheMarkTheDividerAndTheArrow) {
-    MenusHost host(0);
+    MenusHost host(testing::InLanguage(0));
     const rt::dw::DataWindow& predef = host.predef().dw_1->engine();
     const rt::dw::DataWindow& months = host.months().dw_1->engine();
     host.predef().dw_1->engine().SetItem(2, "selected", 1.0);

@@ -1,10 +1,12 @@
-// The host the menus' suites work in: the add-on's host grid (addon_host.h) with a filter service attached,
-// and the panel and both menus opened on the host window by class name and linked as switching on links
-// them.
+// The host the menus' suites work in: the add-on's host grid (addon_host.h) with a filter service over dw_1
+// set up as switching on leaves it (columns listed, header buttons and display-value fields made), and the
+// panel and both menus opened on the host window by class name, initialised and linked in the order that
+// switching on follows.
 //
-//   MenusHost host;                          // six rows, columns 1..16 of the grid
-//   host.predef().of_setlist("date", "hired", "Hired", 6);
-//   host.Key(KeyCode::Down);
+//   MenusHost host;                          // English, the grid's six rows
+//   host.OpenOver(6);                        // the panel opened under column 6's header button
+//   host.predef().dw_1->SetFocus();          // the menu places itself beside the panel
+//   rt::ui::PressKey(rt::ui::KeyCode::Down);
 #pragma once
 
 #include <cstdint>
@@ -26,11 +28,32 @@ std::vector<std::string> ColumnTexts(const rt::dw::DataWindow& list, std::string
 // The rows of `list` whose check mark (`selected`) is on.
 std::vector<int64_t> MarkedRows(const rt::dw::DataWindow& list);
 
+struct MenusHostOptions {
+    int language_column = 2;  // the language table's column the texts come from; 0 loads none
+    bool allow_quick_sort = true;
+    rt::ui::testing::HostOptions host;
+};
+
+// Options with the texts loaded from language column `column` (0: none, the design texts stay).
+MenusHostOptions InLanguage(int column);
+
 class MenusHost : public rt::ui::testing::AddOnHost {
   public:
-    // Attaches a service to dw_1 with the header band's columns, opens the panel, the predefined menu and
-    // the month menu, initialises the menus (language column `language`, none when 0) and links all three.
-    explicit MenusHost(int language = 2);
+    explicit MenusHost(const MenusHostOptions& options = {});
+
+    // Puts the pointer on column `column`'s header button and opens the panel for it with the service's
+    // entries, then prepares the predefined menu for it as the opening does ("char" for a column listed
+    // through its display-value field); of_open's result.
+    int OpenOver(int32_t column);
+    // Shows the predefined menu as the panel's last command row does: the list takes the focus (and the
+    // menu places itself), then the menu is made visible.
+    void ShowPredef();
+    // Shows the month menu as the predefined menu's "All Dates in the Period..." does.
+    void ShowMonths();
+    // Moves the pointer over row `row` of `list` (into the blank space under the rows for 0).
+    void PointAtRow(rt::ui::DataWindowControl& list, int64_t row);
+    // How many times the panel's focus watch has been raised since the trace was last cleared.
+    size_t CheckFocusCount();
 
     n_cst_vandrelmark& service() { return *service_; }
     const std::shared_ptr<n_cst_vandrelmark>& service_ptr() { return service_; }
