@@ -39,6 +39,8 @@ void PlaceBeside(rt::ui::UserObject& menu, const rt::ui::Control& anchor, int32_
         if (y + menu.Height > bottom && bottom - menu.Height > 0) y = bottom - menu.Height;
     }
     menu.Move(x, y);
+    // The panel comes to the front when it opens; a menu placed over it must be in front of it.
+    menu.BringToTop = true;
 }
 
 int64_t ExistingRow(const rt::dw::DataWindow& list, int64_t row) {

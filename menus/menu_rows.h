@@ -27,7 +27,7 @@ void ShowOnlyMark(rt::dw::DataWindow& list, int64_t row);
 // Places `menu` to the right of `anchor` (to its left when it would pass the work space's right edge),
 // with its top `top` below the anchor's, moved up to end at the work space's bottom edge when it would
 // pass it and the work space is taller than the menu. Positions are in the window's units; x may come
-// out negative.
+// out negative. The menu comes in front of the window's other controls, the panel among them.
 void PlaceBeside(rt::ui::UserObject& menu, const rt::ui::Control& anchor, int32_t top);
 
 // The row `row` (an event's long) as a row number of `list`, or 0 when the list has no such row.

@@ -93,7 +93,8 @@ long P::dw_1_ue_dwnkey(KeyCode key, uint32_t) {
             Visible = false;
             dw_1->clicked(dw_1->PointerX(), dw_1->PointerY(), row,
                           DwObject{"filtertype", "column", "detail"});
-            dw_1_ue_setrow(row);
+            // The choice may have switched the service off, which closes the menus.
+            if (!IsDestroyed()) dw_1_ue_setrow(row);
             return 1;
         }
         default:

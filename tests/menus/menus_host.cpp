@@ -107,11 +107,8 @@ MenusHost::MenusHost(const MenusHostOptions& options)
 int MenusHost::OpenOver(int32_t column) {
     MoveOver("b_vandrelmark" + std::to_string(column));
     n_cst_vandrelmark& s = *service_;
-    const int result = panel_->of_open(column, s.is_colname[column], s.is_title[column], s.is_coltype[column],
-                                       s.columnfilters()[column]);
-    const rt::NString kind = s.is_lookup[column].IsNull() ? s.is_coltype[column] : rt::NString("char");
-    predef_->of_setlist(kind, s.is_colname[column], s.is_title[column], column);
-    return result;
+    return panel_->of_open(column, s.is_colname[column], s.is_title[column], s.is_coltype[column],
+                           s.columnfilters()[column]);
 }
 
 void MenusHost::ShowPredef() {

@@ -42,8 +42,7 @@ class MenusHost : public rt::ui::testing::AddOnHost {
     explicit MenusHost(const MenusHostOptions& options = {});
 
     // Puts the pointer on column `column`'s header button and opens the panel for it with the service's
-    // entries, then prepares the predefined menu for it as the opening does ("char" for a column listed
-    // through its display-value field); of_open's result.
+    // entries, as a press on the button does (the panel prepares the predefined menu); of_open's result.
     int OpenOver(int32_t column);
     // Shows the predefined menu as the panel's last command row does: the list takes the focus (and the
     // menu places itself), then the menu is made visible.

@@ -165,6 +165,23 @@ TEST(MonthOptsTest, AQuarterOrAMonthFiltersTheDateColumnAndMarksBothMenus) {
     }
 }
 
+// A timestamp column gets the date list, and its period row leads to the month menu as on a datetime column.
+// Near the window's right edge the month menu opens to the left of the predefined menu, over the panel, and
+// must come in front of it to be seen and clicked.
+TEST(MonthOptsTest, ATimestampColumnIsFilteredByMonthToo) {
+    MenusHost host;
+    host.OpenOver(9);
+    host.ShowPredef();
+    host.PointAtRow(*host.predef().dw_1, 22);
+    ASSERT_TRUE(host.months().Visible);
+    ASSERT_EQ(GetFocus(), host.months().dw_1);
+    ASSERT_LT(host.months().X, host.panel().X + host.panel().Width) << "the month menu lies over the panel";
+    rt::ui::Click(*host.months().dw_1, 200, 4 * 88 + 44);  // January
+    EXPECT_EQ(host.engine().Describe("DataWindow.Table.Filter"), "((month(stamp) = 01))");
+    EXPECT_EQ(ShownIds(host), (std::vector<int64_t>{1, 3, 4, 5, 6}));
+    EXPECT_EQ(host.predef().ii_selectedrow[9], 22);
+}
+
 TEST(MonthOptsTest, TheSameChoiceInATranslatedMenuPassesTheSameArguments) {
     MenusHost host(testing::InLanguage(3));
     ASSERT_NE(host.months().dw_1->engine().GetItemString(3, "displaytext"), "Quarter 3");
