@@ -261,6 +261,10 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     // them) the value store re-checked, the clear row made active, the typed-filters row marked, p_1
     // hidden and the header button's tooltip set to `tip` (cut and escaped). 0, or -1 when refused.
     int ApplyConditionFilter(const NString& column_filter, const NString& list_filter, const NString& tip);
+    // Opens the custom filter dialog with `open` and keeps its answer as column `column`'s return record;
+    // a dialog that closes without answering counts as cancelled. False when the panel was destroyed
+    // while the dialog was open.
+    bool OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open);
 
     // ---- (end of the value list and filter building's helpers) ----
 
