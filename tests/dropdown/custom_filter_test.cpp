@@ -106,6 +106,8 @@ TEST(CustomFilter, RequestsWithValuesApplyWithoutTheDialog) {
          " (Blank)", "(Blank)", "Equals"},
         {"a wildcard makes a match; the operator is kept as Equals", 2, "city", "equals", "b*", "", "", "and",
          "1,2", " b*", "Berlin,berlin", "Equals"},
+        {"a wildcard under does not equal leaves only the matches out", 2, "city", "Does Not Equal", "?slo",
+         "", "", "and", "1,2,4,5,6", " ?slo", "(Blank),Berlin,berlin,O'Brien", "Does Not Equal"},
         {"a decimal comma", 4, "price", "Is Greater Than", "1,5", "", "", "And", "3,4,6", " 1,5", "2.25,3,10",
          "Is Greater Than"},
         {"a second condition without a value is left out", 2, "city", "Begins With", "o", "Equals", "", "or",
@@ -390,6 +392,18 @@ TEST(CustomFilter, ADialogThatGivesNoAnswerChangesNothing) {
         EXPECT_EQ(Text(p.is_returnparms[2].parm8), "CANCEL");
         EXPECT_TRUE(host.message_boxes().calls().empty());
     }
+}
+
+TEST(CustomFilter, AnAnswerForAColumnThePanelNoLongerShowsIsNotApplied) {
+    CustomFilterHost host;
+    u_vandrelmark_dropdown& p = host.Open(2, "city");
+    // While the dialog is open the host points the panel at another column, as its quick filter does.
+    host.driver().Then([&p](rt::ui::Window&) { p.ii_colnum = 3; });
+    ScriptDialog(host, {.op1 = "equals", .value1 = "Oslo"});
+    EXPECT_EQ(p.of_customfilter("", "", "", "", ""), -1);
+    EXPECT_EQ(host.ShownIds(), "1,2,3,4,5,6");
+    EXPECT_EQ(Text(host.service().columnfilters()[2]), "");
+    EXPECT_EQ(Text(host.service().columnfilters()[3]), "");
 }
 
 TEST(CustomFilter, NoColumnNoRequest) {
