@@ -14,6 +14,8 @@ using rt::ui::Window;
 n_cst_vandrelmark::n_cst_vandrelmark() : NonVisualObject("n_cst_vandrelmark") {
     ue_positionbuttons.Bind(this, &n_cst_vandrelmark::ue_positionbuttons_script);
     ue_postfilter.Bind([] { return 1L; });
+    ue_clicked.Bind(this, &n_cst_vandrelmark::ue_clicked_script);
+    ue_buttonclicked.Bind(this, &n_cst_vandrelmark::ue_buttonclicked_script);
 }
 
 rt::dw::DataWindow* n_cst_vandrelmark::Engine() const {

@@ -2,6 +2,7 @@
 // when the DataWindow's column layout changes.
 #include <string>
 
+#include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/core/strings.h"
 #include "service/modify_quoting.h"
 #include "service/n_cst_vandrelmark.h"
@@ -70,9 +71,14 @@ long n_cst_vandrelmark::ue_positionbuttons_script() {
     rt::dw::DataWindow* dw = Engine();
     if (!checked || !dw) return 0;
     if (rt::ui::IsValid(iu_vandrelmark_dropdown) && iu_vandrelmark_dropdown->Visible) {
-        if (auto* m = iu_vandrelmark_monthopts.get()) m->Visible = false;
-        if (auto* p = iu_vandrelmark_predeffilters.get()) p->Visible = false;
-        iu_vandrelmark_dropdown->Visible = false;
+        if (u_vandrelmark_dropdown* panel = Panel()) {
+            // Closed, not only hidden, so that the window's default and cancel buttons come back.
+            panel->of_close();
+        } else {
+            if (auto* m = iu_vandrelmark_monthopts.get()) m->Visible = false;
+            if (auto* p = iu_vandrelmark_predeffilters.get()) p->Visible = false;
+            iu_vandrelmark_dropdown->Visible = false;
+        }
     }
     std::string ls_mod;
     for (int32_t n = 1; n <= ii_maxcol; ++n) {

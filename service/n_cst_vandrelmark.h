@@ -8,11 +8,19 @@
 //   service->of_setlanguage(0);               // English
 //   service->of_getcolumns();                 // the columns from the header band's "_t" texts
 //   service->of_buildfilter("(city = 'Oslo')", 1);
+//   service->checked = true;
+//   service->ue_clicked();                    // switched on: buttons, panel and menus, display fields
+//   service->ue_buttonclicked("button", "b_vandrelmark3");   // opens the panel for column 3
+//   service->checked = false;
+//   service->ue_clicked();                    // switched off, the original filter and sort put back
 //
 // Its instance variables keep the declaration order of the object they stand for; the private ones are
 // readable through the accessors at the end. Operations follow in the order of their subjects:
 // attachment, column discovery, header buttons, the combined filter, pictures, display-value fields,
-// language.
+// language, switching, header button presses, the quick filter.
+//
+// The service is shared: the host (or its check box) holds it, and while it is switched on the panel
+// holds it too, so a service created with rt::ui::Create ends with its last holder.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +29,11 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/s_vandrelmark_restore_parms.h"
 #include "platform/core/array.h"
 #include "platform/core/decimal.h"
 #include "platform/core/nullable.h"
+#include "platform/core/value.h"
 #include "platform/dw/datawindow.h"
 #include "platform/ui/datawindow_control.h"
 #include "platform/ui/event.h"
@@ -33,6 +43,10 @@
 #include "platform/ui/window.h"
 
 namespace vandrelmark {
+
+class u_vandrelmark_dropdown;
+class u_vandrelmark_predeffilters;
+class u_vandrelmark_monthopts;
 
 // The prefixes of the objects the service creates in the host DataWindow.
 inline constexpr std::string_view kButtonPrefix = "b_vandrelmark";
@@ -126,6 +140,17 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // The host's hook after each filter of_buildfilter applies; the service's own script returns 1. A host
     // binds its own script to it.
     rt::ui::Event<long()> ue_postfilter{this, "ue_postfilter"};
+    // Applies `checked`: true switches the service on (header buttons, the panel and its two menus on the
+    // parent window, display-value fields, pictures, placement, print preview buttons), false switches it
+    // off after the restore prompt when the host asked for one. 0 when done; -1 when switching off was
+    // cancelled in the prompt (the service stays on, `checked` true again) and when switching on finds no
+    // parent window, no attached DataWindow or an add-on class not registered (nothing is created,
+    // `checked` false again). A service already in the requested state only re-places its buttons: 0.
+    rt::ui::Event<long()> ue_clicked{this, "ue_clicked"};
+    // The host hands every button press of its DataWindow here, the pressed object's type and name. A
+    // header button ("button", "b_vandrelmark" and a column number) opens the panel for its column, or
+    // closes it while it shows; every press re-places the header buttons.
+    rt::ui::Event<void(std::string, std::string)> ue_buttonclicked{this, "ue_buttonclicked"};
 
     // ---- Attachment ----
 
@@ -211,6 +236,14 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // outside 0..5 or null.
     int of_setlanguage(const NInt& ai_languagenumber);
 
+    // ---- Quick filter ----
+
+    // Filters column `as_colname` (any case) on the value `aa_item` by program, as an "equals" filter of
+    // the panel, marks "Equals..." as the column's predefined filter and leaves the panel closed with its
+    // state saved: 0. -1 while the service is off, for a null value, when the panel refuses the filter
+    // (no mark is set), and, after a message box titled "Error", for a name that is no listed column.
+    int of_quickfilter(const NString& as_colname, const rt::Value& aa_item);
+
     // ---- The private state, read-only ----
 
     const StringArray& columnfilters() const { return is_columnfilter; }
@@ -227,6 +260,31 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
 
   private:
     long ue_positionbuttons_script();
+    long ue_clicked_script();
+    void ue_buttonclicked_script(std::string dwotype, std::string dwoname);
+
+    // Switching, one direction each (ue_clicked_script checks the direction).
+    long SwitchOn();
+    long SwitchOff();
+    // Finds the parent window when the host set none: the first window above the DataWindow, or the top
+    // of its chain when that one's work space is small.
+    void FindParentWindow();
+    // The DataWindow's filter and sort as switching compares them with the originals ("" for none).
+    std::string CurrentFilter() const;
+    std::string CurrentSort() const;
+    // Asks through the restore prompt; the answer is Cancel's when the prompt gives none.
+    s_vandrelmark_restore_parms AskToRestore();
+    // Switching off: the header buttons and display-value fields that switching on created, destroyed
+    // whatever the DataWindow's columns are by now, and the panel objects closed.
+    void RemoveButtons();
+    void RemovePanelObjects();
+    void RemoveDisplayFields();
+    // The print preview buttons setting written with the current row and column kept.
+    void SetPreviewButtons(const std::string& value);
+    // The panel and the menus as the classes they are opened as; nullptr while they are not open.
+    u_vandrelmark_dropdown* Panel() const;
+    u_vandrelmark_predeffilters* PredefFilters() const;
+    u_vandrelmark_monthopts* MonthOpts() const;
 
     // The attached DataWindow's engine, or nullptr when none is attached (or it has been destroyed).
     rt::dw::DataWindow* Engine() const;
@@ -239,6 +297,11 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     };
     ButtonPlace PlaceButton(const NString& colname) const;
     void SetColumn(int32_t n, const NString& name, const NString& title_object);
+
+    // What switching on created in the DataWindow, which switching off removes: the header buttons of
+    // columns 1 to this count, and the display-value fields by name.
+    int32_t ii_createdbuttons = 0;
+    std::vector<std::string> is_createdfields;
 };
 
 }  // namespace vandrelmark

@@ -289,6 +289,7 @@ std::optional<std::string> DataWindow::DescribeObject(std::string_view name, std
 // ---- Modify ---------------------------------------------------------------------------------------------
 
 std::string DataWindow::Modify(std::string_view commands) {
+    ++modify_count_;
     SyntaxReader r(commands);
     while (!r.AtEnd()) {
         SourcePos at = r.Pos();

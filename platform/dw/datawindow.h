@@ -82,6 +82,8 @@ class DataWindow {
     // Modify(commands): runs the blank-separated commands in order and stops at the first that fails,
     // returning its error text; the commands before it stay applied. "" when all succeed.
     std::string Modify(std::string_view commands);
+    // How many times Modify has run, for tests that count commands.
+    int64_t modify_count() const { return modify_count_; }
 
     // Dot notation under Object: reads an attribute or property as Describe does; writes a plain value
     // (a number, "yes"/"no", or "default<TAB>expression"). 1, or -1 when the path is unknown.
@@ -322,6 +324,7 @@ class DataWindow {
     std::string sort_;
     std::string filter_;
 
+    int64_t modify_count_ = 0;
     int64_t current_row_ = 0;
     int64_t first_visible_row_ = 0;
     int current_column_ = 0;

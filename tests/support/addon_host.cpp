@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "dataobjects/dataobjects.h"
+#include "service/addon_classes.h"
 
 namespace rt::ui::testing {
 
@@ -78,6 +79,12 @@ AddOnHost::AddOnHost(Empty, std::string_view definition, HostOptions options)
     Register("d_depts", kDepts);
     for (const std::string& error : vandrelmark::RegisterDataObjects(runtime().object_registry())) {
         throw std::invalid_argument(error);
+    }
+}
+
+void AddOnHost::RegisterClasses() {
+    if (!vandrelmark::RegisterAddOnClasses(runtime().classes())) {
+        throw std::invalid_argument("the add-on's classes could not be registered");
     }
 }
 

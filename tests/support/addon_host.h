@@ -1,7 +1,7 @@
 // The host that the add-on's suites attach the filter service to: the scripted host (host_fixture.h) on a
 // grid with a header band of "_t" texts, columns of every kind, a drop-down list box, a drop-down
 // DataWindow and a code-table column, a group header, and rows of data; the add-on's own DataWindow
-// objects registered in its runtime.
+// objects registered in its runtime, and its classes too on request.
 //
 //   AddOnHost host;                                 // d_host is kAddOnGrid, six rows
 //   auto service = rt::ui::Create<vandrelmark::n_cst_vandrelmark>();
@@ -37,6 +37,10 @@ class AddOnHost : public ScriptedHost {
     // The same grid without rows.
     struct Empty {};
     AddOnHost(Empty, std::string_view definition = kAddOnGrid, HostOptions options = {});
+
+    // Registers the add-on's classes (the panel, both menus, the dialogs, the check box), as a host that
+    // switches the service on does. Throws std::invalid_argument when the registry refuses one.
+    void RegisterClasses();
 };
 
 }  // namespace rt::ui::testing
