@@ -1,8 +1,10 @@
-// The quick filter: the refusals (switched off, a null value, a name that is no column, a filter the panel
-// refuses) and what each leaves untouched.
+// The quick filter: a column filtered on one value through the panel's own filter building, with the mark
+// and the closed panel it leaves; the refusals (switched off, a null value, a name that is no column, a
+// filter the panel refuses) and what each leaves untouched.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/service/switching_fixture.h"
 
@@ -21,6 +23,81 @@ class QuickFilterTest : public SwitchingTest {
         panel()->is_colname = service_->is_colname[n];
     }
 };
+
+using Ids = std::vector<int64_t>;
+
+TEST_F(QuickFilterTest, FiltersTheColumnOnTheValueAsItsEqualsFilter) {
+    const struct {
+        const char* label;
+        const char* column;  // as the caller spells it
+        Value value;
+        int32_t n;  // the column found
+        Ids rows;
+    } cases[] = {
+        {"a text", "emp_name", Value::String("Bob"), 2, {2}},
+        {"the name in another case", "EMP_NAME", Value::String("Carol"), 2, {3}},
+        {"a number", "emp_id", Value::Long(4), 1, {4}},
+        {"a decimal, in its default text", "salary", Value::Dec(*rt::Decimal::Parse("1200.5")), 10, {3}},
+        {"a drop-down column: the text it shows", "dept", Value::String("Sales"), 4, {3, 5}},
+        {"a code table: the text it shows", "grade", Value::String("Senior"), 5, {1, 4, 6}},
+        {"a date", "hired", Value::FromDate(*rt::Date::Make(2020, 2, 1)), 6, {3, 5}},
+    };
+    ASSERT_EQ(Switch(true), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(service_->of_quickfilter(c.column, c.value), 0);
+        EXPECT_EQ(ShownIds(), c.rows);
+        EXPECT_NE(service_->columnfilters()[c.n], "");
+        EXPECT_EQ(panel()->ii_colnum, c.n);
+        EXPECT_EQ(predef()->ii_colnum, c.n);
+        EXPECT_EQ(months()->ii_colnum, c.n);
+        EXPECT_EQ(panel()->is_colname, c.column);
+        EXPECT_EQ(predef()->ii_selectedrow[c.n], 1) << "\"Equals...\" marked for the column";
+        EXPECT_EQ(months()->ii_selectedrow[c.n], 0);
+        EXPECT_FALSE(panel()->Visible);
+        EXPECT_TRUE(host_.message_boxes().calls().empty());
+        ASSERT_EQ(service_->of_buildfilter("", c.n), 0);
+    }
+}
+
+TEST_F(QuickFilterTest, AnotherColumnJoinsTheSameColumnReplaces) {
+    ASSERT_EQ(Switch(true), 0);
+    ASSERT_EQ(service_->of_quickfilter("team", Value::String("North")), -1) << "not a header column";
+    ASSERT_EQ(service_->of_quickfilter("status", Value::String("Active")), 0);
+    EXPECT_EQ(ShownIds(), (Ids{3, 4, 5}));
+    ASSERT_EQ(service_->of_quickfilter("grade", Value::String("Junior")), 0);
+    EXPECT_EQ(ShownIds(), (Ids{3, 5}));
+    EXPECT_NE(Describe("DataWindow.Table.Filter").find(" AND "), std::string::npos);
+    ASSERT_EQ(service_->of_quickfilter("grade", Value::String("Senior")), 0);
+    EXPECT_EQ(ShownIds(), (Ids{4}));
+}
+
+TEST_F(QuickFilterTest, APanelOpenForAnotherColumnIsClosed) {
+    ASSERT_EQ(Switch(true), 0);
+    host_.MoveOver("b_vandrelmark3");
+    service_->ue_buttonclicked("button", "b_vandrelmark3");
+    ASSERT_TRUE(panel()->Visible);
+    EXPECT_EQ(service_->of_quickfilter("emp_name", Value::String("Bob")), 0);
+    EXPECT_FALSE(panel()->Visible);
+    EXPECT_EQ(panel()->ii_colnum, 2);
+    EXPECT_EQ(ShownIds(), (Ids{2}));
+}
+
+// An empty text asks through the custom filter dialog; cancelled, nothing is applied and nothing marked.
+TEST_F(QuickFilterTest, AnEmptyTextAsksAndACancelAppliesNothing) {
+    ASSERT_EQ(Switch(true), 0);
+    int dialogs = 0;
+    host_.driver().Then([&](rt::ui::Window& w) {
+        ++dialogs;
+        EXPECT_EQ(w.ClassName(), "w_vandrelmark_custom");
+        rt::ui::Close(w);
+    });
+    EXPECT_EQ(service_->of_quickfilter("emp_name", Value::String("")), -1);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(predef()->ii_selectedrow[2], 0);
+    EXPECT_EQ(Describe("DataWindow.Table.Filter"), "?");
+    EXPECT_FALSE(panel()->Visible);
+}
 
 TEST_F(QuickFilterTest, NothingHappensWhileTheServiceIsOff) {
     EXPECT_EQ(service_->of_quickfilter("city", Value::String("Oslo")), -1);
