@@ -4,6 +4,7 @@
 // for it, the panel objects closed, exactly what switching on created removed, and the original filter and
 // sort put back as the options say.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/dialog_classes.h"
@@ -109,19 +110,22 @@ long n_cst_vandrelmark::SwitchOn() {
     ii_createdbuttons = ii_maxcol;
 
     const std::shared_ptr<n_cst_vandrelmark> l_vandrelmark = weak_from_this().lock();
-    rt::ui::Window& parent = *iw_parent;
-    parent.OpenUserObject(iu_vandrelmark_dropdown, kDropdownClassName);
+    // Each object's set-up runs scripts; the window is asked for again before each opening.
+    auto open = [this](Ref<UserObject>& variable, std::string_view class_name) {
+        if (rt::ui::Window* parent = iw_parent.get()) parent->OpenUserObject(variable, class_name);
+    };
+    open(iu_vandrelmark_dropdown, kDropdownClassName);
     if (u_vandrelmark_dropdown* panel = Panel()) {
         panel->of_initialize(idw_dw, l_vandrelmark, maxitems, ii_maxcol, allowquicksort,
                              NString(defaulttiptext));
         panel->of_setlanguage(ii_language);
     }
-    parent.OpenUserObject(iu_vandrelmark_predeffilters, kPredefFiltersClassName);
+    open(iu_vandrelmark_predeffilters, kPredefFiltersClassName);
     if (u_vandrelmark_predeffilters* predef = PredefFilters()) {
         predef->of_initialize(idw_dw, l_vandrelmark, ii_maxcol);
         predef->of_setlanguage(ii_language);
     }
-    parent.OpenUserObject(iu_vandrelmark_monthopts, kMonthOptsClassName);
+    open(iu_vandrelmark_monthopts, kMonthOptsClassName);
     if (u_vandrelmark_monthopts* months = MonthOpts()) {
         months->of_initialize(idw_dw, l_vandrelmark, ii_maxcol);
         months->of_setlanguage(ii_language);

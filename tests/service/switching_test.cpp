@@ -249,6 +249,35 @@ TEST_F(SwitchingTest, SwitchingOffRemovesEverythingSwitchingOnCreated) {
     EXPECT_EQ(ShownIds(), (Ids{1, 2, 3, 4, 5, 6})) << "the original filter is back";
 }
 
+TEST_F(SwitchingTest, ThePanelObjectsCloseOnTheWindowThatHoldsThem) {
+    ASSERT_EQ(Switch(true), 0);
+    Ref<w_frame> other;
+    ASSERT_EQ(rt::ui::Open(other), 1);
+    ASSERT_EQ(service_->of_setparentwindow(other.get()), 1) << "named while on";
+    EXPECT_EQ(Switch(false), 0);
+    EXPECT_THAT(UserObjectsOn(host_.window()), IsEmpty());
+    EXPECT_THAT(AddOnObjects(), IsEmpty());
+    rt::ui::Close(*other);
+}
+
+TEST_F(SwitchingTest, AWindowClosedWhileOnTakesThePanelObjectsAndTheDataWindowWithIt) {
+    auto service = rt::ui::Create<n_cst_vandrelmark>();
+    Ref<w_sheet> sheet;
+    ASSERT_EQ(rt::ui::Open(sheet), 1);
+    ASSERT_EQ(sheet->dw_1->SetDataObject("d_host"), 1);
+    ASSERT_EQ(service->of_setdw(sheet->dw_1), 0);
+    service->checked = true;
+    ASSERT_EQ(service->ue_clicked(), 0);
+    rt::ui::Close(*sheet);
+
+    service->checked = false;
+    EXPECT_EQ(service->ue_clicked(), 0);
+    EXPECT_FALSE(service->switched_on());
+    service->checked = true;
+    EXPECT_EQ(service->ue_clicked(), -1) << "no DataWindow to switch on";
+    EXPECT_EQ(service->of_quickfilter("emp_id", rt::Value::Long(1)), -1);
+}
+
 TEST_F(SwitchingTest, SwitchingOffRemovesExactlyWhatWasCreatedWhateverTheColumnsAreNow) {
     ASSERT_EQ(Switch(true), 0);
     // The layout changes under the service: two column titles go, the host removes a button itself.
