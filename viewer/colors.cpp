@@ -29,9 +29,9 @@ std::optional<QColor> RuntimeColor(int64_t value, QColor fallback) {
         return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                       static_cast<int>((value >> 16) & 0xFF));
     }
+    // The transparent flag, alone or over a colour (553648127 is a transparent white).
+    if ((value & ~int64_t{0xFFFFFF}) == kTransparent) return std::nullopt;
     switch (value) {
-        case kTransparent:
-            return std::nullopt;
         case kWindowText:
             return QColor(0, 0, 0);
         case kButtonFace:

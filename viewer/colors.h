@@ -1,7 +1,8 @@
 // The runtime's colour numbers as Qt colours. A colour is either a plain RGB value (red + 256 * green +
 // 65536 * blue), one of the runtime's named system colours (window text, button face, window background,
 // application workspace), a Windows system colour by index (134217728 + index), one of the link colours
-// after them (134217856 link, then hover, active, visited), or transparent.
+// after them (134217856 link, then hover, active, visited), or transparent (536870912, also with a colour
+// in its low bytes: 553648127).
 //
 //   RuntimeColor(255);          // red
 //   RuntimeColor(536870912);    // nullopt: transparent, paint nothing

@@ -100,20 +100,35 @@ void PaintPushButton(QPainter& p, const rt::ui::PushButtonBase& b, const PaintCo
     p.restore();
 }
 
-void PaintBox(QPainter& p, const rt::ui::TextControl& c, bool checked, QStyle::ControlElement element,
+// A check box or radio button as the runtime lays them out: a 13-pixel box at the left, the text 4
+// pixels after it, the focus mark around the text.
+void PaintBox(QPainter& p, const rt::ui::TextControl& c, bool checked, QStyle::PrimitiveElement indicator,
               const PaintContext& ctx) {
     const QRect r = ControlRect(c);
     FillIfOpaque(p, r, c.BackColor);
+    constexpr int kBox = 13;
     QStyleOptionButton opt;
-    InitOption(opt, c, r, ctx);
+    InitOption(opt, c, QRect(r.left(), r.top() + (r.height() - kBox) / 2, kBox, kBox), ctx);
     opt.state |= checked ? QStyle::State_On : QStyle::State_Off;
-    opt.text = ToQString(c.Text);
-    const QFont font = ControlFont(c.FaceName, c.TextSize, c.Weight);
-    opt.fontMetrics = QFontMetrics(font);
+    opt.state &= ~QStyle::State_HasFocus;
     opt.palette = TextPalette(c);
     p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    QApplication::style()->drawPrimitive(indicator, &opt, &p, nullptr);
+    const QFont font = ControlFont(c.FaceName, c.TextSize, c.Weight);
     p.setFont(font);
-    QApplication::style()->drawControl(element, &opt, &p, nullptr);
+    const bool enabled = rt::ui::IsEnabledInTree(c);
+    p.setPen(opt.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QRect text_rect = r.adjusted(kBox + 4, 0, 0, 0);
+    const QString text = ToQString(c.Text);
+    p.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text);
+    if (ctx.focus == &c) {
+        QStyleOptionFocusRect focus;
+        const QRect used = p.fontMetrics().boundingRect(text_rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+        focus.rect = used.adjusted(-1, 0, 1, 0).intersected(r);
+        focus.palette = opt.palette;
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, nullptr);
+    }
     p.restore();
 }
 
@@ -275,12 +290,12 @@ void PaintControl(QPainter& p, const Control& c, const PaintContext& ctx) {
             break;
         case ObjectType::CheckBox: {
             const auto& box = static_cast<const rt::ui::CheckBox&>(c);
-            PaintBox(p, box, box.Checked, QStyle::CE_CheckBox, ctx);
+            PaintBox(p, box, box.Checked, QStyle::PE_IndicatorCheckBox, ctx);
             break;
         }
         case ObjectType::RadioButton: {
             const auto& radio = static_cast<const rt::ui::RadioButton&>(c);
-            PaintBox(p, radio, radio.Checked, QStyle::CE_RadioButton, ctx);
+            PaintBox(p, radio, radio.Checked, QStyle::PE_IndicatorRadioButton, ctx);
             break;
         }
         case ObjectType::StaticText:

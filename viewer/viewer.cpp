@@ -2,6 +2,7 @@
 #include "viewer/viewer.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QScreen>
 #include <algorithm>
 
@@ -54,6 +55,9 @@ Viewer::Viewer(rt::ui::Context& context, PictureStore pictures)
                                rt::ui::PixelsToUnits(size.height(), rt::ui::Axis::Vertical));
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    // The add-on's designs use Tahoma; where it is missing, a face of about its width keeps the texts in
+    // the sizes they were laid out for.
+    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"});
     QObject::connect(&timer_, &QTimer::timeout, [this] { Sync(); });
     timer_.start(kSyncIntervalMs);
 }

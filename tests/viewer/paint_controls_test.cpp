@@ -44,6 +44,7 @@ TEST(RuntimeColor, DecodesTheRuntimesNumbers) {
         {"visited link, the last of them", 134217859, QColor(85, 26, 139)},
         {"between the system and the link colours: the fallback", kSystemColorBase + 100, QColor(1, 2, 3)},
         {"transparent", kTransparent, std::nullopt},
+        {"transparent over white", 553648127, std::nullopt},
         {"negative: the fallback", -1, QColor(1, 2, 3)},
         {"past the system colours: the fallback", kSystemColorBase + 31, QColor(1, 2, 3)},
     };
