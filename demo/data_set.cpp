@@ -46,32 +46,32 @@ DemoColumn Column(std::string name, std::string title, ColumnKind kind, int widt
 
 std::vector<DemoColumn> OrderColumns() {
     std::vector<DemoColumn> columns;
-    columns.push_back(Column("order_id", "Order", ColumnKind::Long, 260));
+    columns.push_back(Column("order_id", "Order", ColumnKind::Long, 330));
     DemoColumn customer = Column("customer", "Customer", ColumnKind::Text, 700);
     customer.text_length = 40;
     columns.push_back(customer);
     DemoColumn city = Column("city", "City", ColumnKind::Text, 380);
     city.text_length = 30;
     columns.push_back(city);
-    DemoColumn region = Column("region", "Region", ColumnKind::Text, 330);
+    DemoColumn region = Column("region", "Region", ColumnKind::Text, 380);
     region.text_length = 1;
     region.dddw_name = "d_demo_regions";
     region.dddw_display = "region_name";
     region.dddw_data = "region_code";
     columns.push_back(region);
-    DemoColumn status = Column("status", "Status", ColumnKind::Text, 360);
+    DemoColumn status = Column("status", "Status", ColumnKind::Text, 380);
     status.text_length = 1;
     status.code_table = "Open\tO/Shipped\tS/Delivered\tD/Cancelled\tC/";
     status.extra = "color=\"0~tif(status = 'C', rgb(192,0,0), rgb(0,0,0))\"";
     columns.push_back(status);
-    columns.push_back(Column("quantity", "Qty", ColumnKind::Long, 200));
-    DemoColumn amount = Column("amount", "Amount", ColumnKind::Decimal, 340);
+    columns.push_back(Column("quantity", "Qty", ColumnKind::Long, 250));
+    DemoColumn amount = Column("amount", "Amount", ColumnKind::Decimal, 400);
     amount.scale = 2;
     amount.extra = "color=\"0~tif(amount >= 2000, rgb(0,96,0), rgb(0,0,0))\"";
     columns.push_back(amount);
-    columns.push_back(Column("order_date", "Ordered", ColumnKind::Date, 330));
+    columns.push_back(Column("order_date", "Ordered", ColumnKind::Date, 380));
     columns.push_back(Column("shipped", "Shipped", ColumnKind::DateTime, 560));
-    columns.push_back(Column("delivery", "Delivery", ColumnKind::Time, 300));
+    columns.push_back(Column("delivery", "Delivery", ColumnKind::Time, 380));
     return columns;
 }
 

@@ -59,8 +59,8 @@ int ColumnWidth(const DemoColumn& column) {
             by_kind = 300;
             break;
     }
-    // Room for the title beside the header button.
-    const int by_title = static_cast<int>(std::min<size_t>(column.title.size(), 40)) * 36 + 110;
+    // Room for the title beside the header button the add-on places at the column's right edge.
+    const int by_title = static_cast<int>(std::min<size_t>(column.title.size(), 40)) * 36 + 190;
     return std::max(by_kind, by_title);
 }
 

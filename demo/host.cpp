@@ -3,14 +3,25 @@
 
 #include <memory>
 
+#include "dataobjects/dataobjects.h"
 #include "demo/grid.h"
+#include "service/addon_classes.h"
 
 namespace vandrelmark::demo {
 
-rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, std::string& error) {
+rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, int language,
+                             std::string& error) {
     auto registry = DemoRegistry(data.columns, error);
     if (!registry) return {};
+    for (const std::string& failed : vandrelmark::RegisterDataObjects(*registry)) {
+        error = "the add-on's DataWindow object " + failed + " does not read";
+        return {};
+    }
     runtime.SetObjectRegistry(registry);
+    if (!vandrelmark::RegisterAddOnClasses(runtime.classes())) {
+        error = "the add-on's classes cannot be registered";
+        return {};
+    }
     auto owned = std::make_unique<w_demo>(data.description);
     rt::ui::Ref<w_demo> window(owned.get());
     rt::ui::RunAsDispatch([&] {
@@ -18,6 +29,7 @@ rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, std:
         if (!rt::ui::IsValid(window) || window->dw_1->SetDataObject(kGridName) != 1) return;
         data.Fill(window->dw_1->engine());
         window->dw_1->SetRowFocusIndicator(rt::ui::RowFocusIndicator::FocusRect);
+        window->cbx_filter->of_setlanguage(language);
     });
     if (!rt::ui::IsValid(window) || window->dw_1->DataObject().empty()) {
         error = "the grid cannot be shown";

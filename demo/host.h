@@ -1,5 +1,6 @@
-// Setting the demo host up in a runtime context: its DataWindow objects registered, its window opened,
-// the grid given its object and filled with the data set's rows.
+// Setting the demo host up in a runtime context: its DataWindow objects and the add-on's registered (the
+// add-on's classes too), its window opened, the grid given its object and filled with the data set's rows,
+// and the add-on's texts set in the chosen language.
 #pragma once
 
 #include <string>
@@ -11,8 +12,8 @@
 
 namespace vandrelmark::demo {
 
-// Opens the demo window on `data` in `runtime` (which must be the current context); an unset Ref and
-// `error` when it cannot be shown.
-rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, std::string& error);
+// Opens the demo window on `data` in `runtime` (which must be the current context) with the add-on in
+// `language` (0 to 5); an unset Ref and `error` when it cannot be shown.
+rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, int language, std::string& error);
 
 }  // namespace vandrelmark::demo

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     {
         vandrelmark::viewer::Viewer viewer(runtime);
         std::string error;
-        rt::ui::Ref<w_demo> window = OpenDemo(runtime, data, error);
+        rt::ui::Ref<w_demo> window = OpenDemo(runtime, data, options.language, error);
         if (!rt::ui::IsValid(window)) return Fail(error);
         viewer.Sync();
 

@@ -17,6 +17,17 @@ w_demo::w_demo(const std::string& description) : Window("w_demo") {
     dw_1->VScrollBar = true;
     dw_1->HScrollBar = true;
     dw_1->TabOrder = 10;
+
+    cbx_filter = &AddControl<vandrelmark::u_vandrelmark_checkbox>("cbx_filter");
+    cbx_filter->Move(kMargin, 24);
+    cbx_filter->TabOrder = 20;
+    cbx_filter->BackColor = BackColor;
+    cbx_filter->ue_init.Bind([this] { cbx_filter->of_setdw(rt::ui::Ref<rt::ui::DataWindowControl>(dw_1)); });
+    dw_1->buttonclicked.Bind([this](int64_t, int64_t, rt::ui::DwObject dwo) {
+        cbx_filter->ue_buttonclicked(dwo.type, dwo.name);
+        return 0L;
+    });
+    dw_1->ue_layoutchanged.Bind([this] { return cbx_filter->ue_positionbuttons(); });
 }
 
 }  // namespace vandrelmark::demo

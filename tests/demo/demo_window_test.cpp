@@ -2,13 +2,17 @@
 // places it, and a filter set through the engine leaves fewer rows drawn.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
 #include "demo/data_set.h"
 #include "demo/grid.h"
 #include "demo/host.h"
+#include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/ui/context.h"
 #include "tests/viewer/qt_app.h"
 #include "viewer/pixels.h"
 #include "viewer/viewer.h"
+#include "viewer/window_widget.h"
 
 namespace vandrelmark::demo {
 namespace {
@@ -20,7 +24,7 @@ class DemoWindow : public ::testing::Test {
     DemoWindow() {
         viewer::testing::TestApp();
         std::string error;
-        window = OpenDemo(*runtime, data, error);
+        window = OpenDemo(*runtime, data, 0, error);
         EXPECT_TRUE(rt::ui::IsValid(window)) << error;
     }
     rt::ui::DataWindowControl& dw() { return *window->dw_1; }
@@ -55,6 +59,30 @@ class DemoWindow : public ::testing::Test {
             drawn += ink;
         }
         return drawn;
+    }
+
+    // A click as a person makes it: Qt mouse events on the window, at the middle of `control` or at
+    // (dx, dy) runtime units into it.
+    void ClickOn(const rt::ui::Control& control, int32_t dx = -1, int32_t dy = -1) {
+        view.Sync();
+        viewer::WindowWidget* widget = view.WidgetFor(*control.HoldingWindow());
+        ASSERT_NE(widget, nullptr);
+        const rt::ui::Point at = control.WindowPosition();
+        const QPointF pixel(viewer::PxX(at.x + (dx < 0 ? control.Width / 2 : dx)),
+                            viewer::PxY(at.y + (dy < 0 ? control.Height / 2 : dy)));
+        for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
+            QMouseEvent event(type, pixel, widget->mapToGlobal(pixel), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &event);
+        }
+    }
+    // A click on a DataWindow object at `row`.
+    void ClickOn(const rt::ui::DataWindowControl& control, std::string_view object, int64_t row) {
+        const auto area = control.ObjectArea(object, row);
+        ASSERT_TRUE(area.has_value()) << object << " at row " << row;
+        ClickOn(control, area->x + area->width / 2, area->y + area->height / 2);
     }
 
     rt::ui::ScopedRuntime runtime;
@@ -111,12 +139,44 @@ TEST_F(DemoWindow, AFilterSetThroughTheEngineDrawsFewerRows) {
         EXPECT_TRUE(Inked(image, "order_id", row));
 }
 
+TEST_F(DemoWindow, TheFilterCheckBoxFiltersThroughThePanel) {
+    const int64_t before = DrawnRows(view.Render(*window));
+    ClickOn(*window->cbx_filter);
+    ASSERT_TRUE(window->cbx_filter->Checked) << "the add-on is switched on";
+    const std::string status_button = "b_vandrelmark5";
+    ASSERT_NE(dw().engine().Describe(status_button + ".x"), "!") << "a header button over every column";
+
+    ClickOn(dw(), status_button, 0);
+    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->Visible) << "the panel opened under the button";
+    rt::dw::DataWindow& list = panel->dw_vandrelmark->engine();
+    ASSERT_EQ(list.RowCount(), 4) << "the four statuses";
+    EXPECT_EQ(list.GetItemString(1, "item"), rt::NString("Cancelled"));
+
+    ClickOn(*panel->cbx_1);                       // "(Select All)" off: nothing checked
+    ClickOn(*panel->dw_vandrelmark, "check", 1);  // Cancelled
+    ClickOn(*panel->cb_ok);
+    EXPECT_FALSE(panel->Visible);
+    const int64_t cancelled = dw().engine().RowCount();
+    EXPECT_GT(cancelled, 0);
+    EXPECT_EQ(dw().engine().Find("status <> 'C'", 1, cancelled), 0) << "only cancelled orders are left";
+    EXPECT_EQ(cancelled + dw().engine().FilteredCount(), kDefaultOrders);
+    EXPECT_EQ(DrawnRows(view.Render(*window)), std::min(cancelled, before));
+
+    ClickOn(*window->cbx_filter);
+    EXPECT_FALSE(window->cbx_filter->Checked);
+    EXPECT_EQ(dw().engine().RowCount(), kDefaultOrders) << "switching off puts the original filter back";
+    EXPECT_EQ(dw().engine().Describe(status_button + ".x"), "!");
+}
+
 TEST_F(DemoWindow, AMillionRowsScrollToTheEnd) {
     rt::ui::ScopedRuntime big;
     viewer::Viewer big_view(*big);
     const DataSet million = OrdersDataSet(1'000'000);
     std::string error;
-    rt::ui::Ref<w_demo> w = OpenDemo(*big, million, error);
+    rt::ui::Ref<w_demo> w = OpenDemo(*big, million, 0, error);
     ASSERT_TRUE(rt::ui::IsValid(w)) << error;
     rt::ui::DataWindowControl& grid = *w->dw_1;
     ASSERT_EQ(grid.engine().RowCount(), 1'000'000);
