@@ -22,6 +22,9 @@ namespace {
 using rt::ui::Control;
 using rt::ui::ObjectType;
 
+// The text of a disabled control: the system's gray text.
+const QColor kGrayText(109, 109, 109);
+
 QString ToQString(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -118,7 +121,7 @@ void PaintBox(QPainter& p, const rt::ui::TextControl& c, bool checked, QStyle::P
     const QFont font = ControlFont(c.FaceName, c.TextSize, c.Weight);
     p.setFont(font);
     const bool enabled = rt::ui::IsEnabledInTree(c);
-    p.setPen(opt.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setPen(enabled ? opt.palette.color(QPalette::WindowText) : kGrayText);
     const QRect text_rect = r.adjusted(kBox + 4, 0, 0, 0);
     const QString text = ToQString(c.Text);
     p.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text);
@@ -139,8 +142,7 @@ void PaintStaticText(QPainter& p, const rt::ui::StaticText& t, const PaintContex
     p.setClipRect(r, Qt::IntersectClip);
     p.setFont(ControlFont(t.FaceName, t.TextSize, t.Weight));
     QColor text = RuntimeColor(t.TextColor).value_or(QColor(0, 0, 0));
-    if (!rt::ui::IsEnabledInTree(t))
-        text = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    if (!rt::ui::IsEnabledInTree(t)) text = kGrayText;
     p.setPen(text);
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(t.Text));
     if (t.FocusRectangle && ctx.focus == &t) {
