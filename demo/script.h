@@ -12,7 +12,7 @@
 //                         PageUp, PageDown, Left, Right, Up, Down, F1..F12, A..Z, 0..9
 //   answer N              press button N (from 1) of the message box on the screen
 //   wait MS               let MS milliseconds pass (0 to 60000)
-//   screenshot FILE       write the window in front to FILE (PNG)
+//   screenshot FILE       write the windows as they are now to FILE (PNG)
 #pragma once
 
 #include <cstdint>

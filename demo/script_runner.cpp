@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <iostream>
 
 #include "platform/ui/response.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kStepGapMs = 10;  // between steps, so that what a step posted runs first
 constexpr int kDragSteps = 8;
 constexpr int kPngQuality = 0;  // Qt's PNG writer: 0 compresses most
+constexpr int kMaxSnapshotSide = 8192;
 
 void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -40,16 +42,31 @@ Qt::KeyboardModifiers ModifiersOf(uint32_t flags) {
 }  // namespace
 
 QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main) {
-    QImage image = viewer.Render(main);
+    // Every open, shown window at its place on the screen, in the order they opened (later ones in
+    // front), on a canvas that holds them all; `main` always.
+    std::vector<const rt::ui::Window*> shown;
+    for (const rt::ui::Window* w : viewer.context().Windows()) {
+        if (w == &main || (w->is_open() && w->Visible)) shown.push_back(w);
+    }
+    if (std::find(shown.begin(), shown.end(), &main) == shown.end()) shown.insert(shown.begin(), &main);
+    auto place = [](const rt::ui::Window& w) {
+        return QRect(viewer::PxX(w.WorkSpaceX()), viewer::PxY(w.WorkSpaceY()),
+                     viewer::PxX(w.WorkSpaceWidth()), viewer::PxY(w.WorkSpaceHeight()));
+    };
+    QRect all = place(main);
+    for (const rt::ui::Window* w : shown)
+        all = all.united(place(*w));
+    QImage image(all.size().boundedTo(QSize(kMaxSnapshotSide, kMaxSnapshotSide)), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(QColor(96, 96, 96));
     QPainter painter(&image);
-    for (rt::ui::Window* w : viewer.context().Windows()) {
-        if (w == &main || !w->is_open() || !w->Visible) continue;
-        const QImage over = viewer.Render(*w);
-        const QPoint at(viewer::PxX(w->WorkSpaceX() - main.WorkSpaceX()),
-                        viewer::PxY(w->WorkSpaceY() - main.WorkSpaceY()));
-        painter.drawImage(at, over);
-        painter.setPen(QColor(60, 60, 60));
-        painter.drawRect(QRect(at, over.size()).adjusted(-1, -1, 0, 0));
+    for (const rt::ui::Window* w : shown) {
+        const QPoint at = place(*w).topLeft() - all.topLeft();
+        painter.drawImage(at, viewer.Render(*w));
+        if (w != &main) {
+            painter.setPen(QColor(40, 40, 40));
+            painter.drawRect(QRect(at, place(*w).size()).adjusted(-1, -1, 0, 0));
+        }
     }
     return image;
 }
@@ -119,8 +136,7 @@ bool ScriptRunner::Run(const ScriptStep& step, std::string& error) {
         return false;
     }
     if (step.kind == StepKind::Screenshot) {
-        const rt::ui::Window* modal = rt::ui::ModalWindow();
-        error = WriteSnapshot(viewer_, modal ? *modal : main_, step.file);
+        error = WriteSnapshot(viewer_, main_, step.file);
         return error.empty();
     }
     const auto& n = step.numbers;

@@ -15,8 +15,9 @@
 
 namespace vandrelmark::demo {
 
-// The windows as the screen shows them: `main` with every other open, visible platform window painted
-// over it where it lies (a response window, the add-on's dialogs).
+// The windows as the screen shows them: `main` and every other open, visible platform window (a response
+// window, the add-on's dialogs) where it lies on the screen, later ones in front, on a canvas that holds
+// them all.
 QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main);
 
 // Writes Snapshot as a PNG; "" on success, else what went wrong.

@@ -99,6 +99,34 @@ TEST_F(DemoProgram, GoodRunsWriteTheirScreenshot) {
     }
 }
 
+// The width and height a PNG file's header gives.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    auto word = [&](size_t at) {
+        return uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 | uint32_t{head[at + 2]} << 8 |
+               head[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(DemoProgram, AScriptCarriesOnInsideADialogItOpened) {
+    // Filter on, the Customer column's panel, its text filters menu, "Begins With...": the custom filter
+    // dialog opens and waits; the next steps run inside it, and Esc closes it.
+    const std::string script =
+        File("dialog.txt",
+             "click 20 14\nclick 230 40\nmove 100 126\nmove 102 126\n"
+             "click 300 172\nscreenshot " +
+                 Path("inside.png") + "\nkey Esc\nscreenshot " + Path("after.png") + "\n");
+    const Outcome run = Demo("--script " + Quote(script) + " --screenshot " + Quote(Path("end.png")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto inside = PngSize(Path("inside.png"));
+    const auto after = PngSize(Path("after.png"));
+    EXPECT_GT(inside.first, after.first) << "the dialog, centred on the screen, widens the picture";
+    EXPECT_EQ(after, PngSize(Path("end.png"))) << "closed by Esc: the main window alone";
+}
+
 TEST_F(DemoProgram, WithoutADisplayItRunsOffscreenAndSaysWhereTheScreenshotIs) {
     const Outcome run = Demo("--rows 10");
     EXPECT_EQ(run.status, 0) << run.output;
