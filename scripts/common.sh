@@ -7,7 +7,8 @@ JOBS="$(nproc 2>/dev/null || echo 4)"
 
 BASE_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
                clang libclang-rt-14-dev)
-VIEWER_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins xvfb xauth fonts-dejavu-core)
+VIEWER_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins xvfb xauth fonts-dejavu-core
+                 fonts-wqy-microhei)
 
 # install_missing PKG...: apt-get install whatever of PKG is not installed yet.
 install_missing() {
@@ -30,4 +31,9 @@ configure_and_build() {
     local dir="$1"; shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
     cmake --build "$dir" -j "$JOBS"
+}
+
+# build_main: the build both front-door commands share, in build/ (g++, warnings are errors).
+build_main() {
+    configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DVM_WERROR=ON
 }

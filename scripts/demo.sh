@@ -4,9 +4,5 @@
 source "$(dirname "$0")/common.sh"
 
 install_missing "${BASE_PACKAGES[@]}" "${VIEWER_PACKAGES[@]}"
-configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++
-if [ ! -x "$ROOT/build/demo/vandrelmark_demo" ]; then
-    echo "==> everything is built; the demo host is not part of this build yet."
-    exit 0
-fi
+build_main
 exec "$ROOT/build/demo/vandrelmark_demo" "$@"

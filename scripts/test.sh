@@ -3,5 +3,5 @@
 source "$(dirname "$0")/common.sh"
 
 install_missing "${BASE_PACKAGES[@]}" "${VIEWER_PACKAGES[@]}"
-configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DVM_WERROR=ON
+build_main
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS" --timeout 300
