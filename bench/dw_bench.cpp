@@ -18,55 +18,42 @@
 #include <string>
 #include <vector>
 
+#include "bench/orders_data.h"
 #include "platform/dw/datawindow.h"
 #include "platform/dw/definition.h"
 
 namespace {
 
-constexpr int64_t kRows = 1'000'000;
+using bench::kRows;
 
 constexpr const char* kOrders = R"srd(
 table(column=(type=long name=id) column=(type=char(40) name=city) column=(type=number name=price)
  column=(type=long name=qty) column=(type=char(40) name=name) column=(type=date name=order_date))
 )srd";
 
-// One deterministic data set, built once, held in both engines.
+// The shared order book, with a price as a double, and the value-list columns: 1,000 and 200,000 distinct
+// values, and the in-list of 5,000 quoted city names.
 struct Data {
-    std::vector<std::string> cities;  // the distinct city names
-    std::vector<int32_t> city, qty, day;
+    const bench::OrdersData& orders = bench::Orders();
+    const std::vector<std::string>& cities = orders.cities;
+    const std::vector<int32_t>& city = orders.city;
+    const std::vector<int32_t>& qty = orders.qty;
+    const std::vector<int32_t>& day = orders.day;
+    const std::vector<std::string>& name = orders.name;
     std::vector<double> price;
-    std::vector<std::string> name;
-    std::vector<std::string> few, many;  // 1,000 and 200,000 distinct values
-    std::string city_list;               // 5,000 quoted city names, comma-separated
+    std::vector<std::string> few, many;
+    std::string city_list;
 
     Data() {
-        std::mt19937_64 rng(20240101);
-        const char* syllables[] = {"ab", "ka", "Lo", "ri", "to", "Ne", "sa", "vi", "mu", "de", "Ab", "or"};
-        auto word = [&](int parts) {
-            std::string w;
-            for (int i = 0; i < parts; ++i)
-                w += syllables[rng() % 12];
-            return w;
-        };
-        for (int i = 0; i < 20000; ++i)
-            cities.push_back(word(3) + std::to_string(i));
-        city.resize(kRows);
-        qty.resize(kRows);
-        day.resize(kRows);
         price.resize(kRows);
-        name.resize(kRows);
-        for (int64_t r = 0; r < kRows; ++r) {
-            city[r] = static_cast<int32_t>(rng() % cities.size());
-            qty[r] = static_cast<int32_t>(rng() % 20);
-            day[r] = static_cast<int32_t>(rng() % 730);  // 2023-01-01 + day
-            price[r] = static_cast<double>(rng() % 2500) / 100.0;
-            name[r] = word(2 + static_cast<int>(rng() % 3));
-        }
-        few.resize(kRows);
-        many.resize(kRows);
+        for (int64_t r = 0; r < kRows; ++r)
+            price[r] = orders.cents[r] / 100.0;
+        std::mt19937_64 rng(20240102);
         std::vector<std::string> many_values(200000);
         for (size_t i = 0; i < many_values.size(); ++i)
-            many_values[i] = word(2) + std::to_string(i);
+            many_values[i] = bench::OrdersData::Word(rng, 2) + std::to_string(i);
+        few.resize(kRows);
+        many.resize(kRows);
         for (int64_t r = 0; r < kRows; ++r) {
             few[r] = "v" + std::to_string(rng() % 1000);
             many[r] = many_values[rng() % many_values.size()];
@@ -75,7 +62,7 @@ struct Data {
             city_list += (i ? ",'" : "'") + cities[static_cast<size_t>(i) * 4] + "'";
     }
 
-    static rt::Date DayDate(int32_t d) { return *rt::Date::Make(2023, 1, 1)->AddDays(d); }
+    static rt::Date DayDate(int32_t d) { return bench::OrdersData::DayDate(d); }
 };
 
 const Data& TheData() {

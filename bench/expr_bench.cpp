@@ -14,53 +14,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/orders_data.h"
 #include "platform/core/column.h"
 #include "platform/expr/expr.h"
 
 namespace {
 
-constexpr int64_t kRows = 1'000'000;
-
-// One deterministic data set, built once and loaded into both engines.
-struct Data {
-    std::vector<std::string> cities;  // the distinct city names
-    std::vector<int32_t> city, qty, cents, day;
-    std::vector<std::string> name;
-
-    Data() {
-        std::mt19937_64 rng(20240101);
-        const char* syllables[] = {"ab", "ka", "Lo", "ri", "to", "Ne", "sa", "vi", "mu", "de", "Ab", "or"};
-        auto word = [&](int parts) {
-            std::string w;
-            for (int i = 0; i < parts; ++i)
-                w += syllables[rng() % 12];
-            return w;
-        };
-        for (int i = 0; i < 20000; ++i)
-            cities.push_back(word(3) + std::to_string(i));
-        city.resize(kRows);
-        qty.resize(kRows);
-        cents.resize(kRows);
-        day.resize(kRows);
-        name.resize(kRows);
-        for (int64_t r = 0; r < kRows; ++r) {
-            city[r] = static_cast<int32_t>(rng() % cities.size());
-            qty[r] = static_cast<int32_t>(rng() % 20);
-            cents[r] = static_cast<int32_t>(rng() % 2500);  // 0.00 to 24.99
-            day[r] = static_cast<int32_t>(rng() % 730);     // 2023-01-01 plus up to two years
-            name[r] = word(2 + static_cast<int>(rng() % 3));
-        }
-    }
-    static rt::Date DayDate(int32_t d) { return *rt::Date::Make(2023, 1, 1)->AddDays(d); }
-};
-
+using bench::kRows;
+using Data = bench::OrdersData;
 const Data& TheData() {
-    static const Data kData;
-    return kData;
+    return bench::Orders();
 }
 
 // Every fourth distinct city: the 5,000 texts of the in-list.
