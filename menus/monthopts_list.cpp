@@ -11,26 +11,16 @@ using M = u_vandrelmark_monthopts;
 
 int M::of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& a_dw,
                      const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol) {
-    Visible = false;
-    idw_dw = a_dw;
-    iu_vandrelmark_checkbox = a_vandrelmark_checkbox;
-    for (int32_t c = 1; c <= ai_maxcol; ++c)
-        ii_selectedrow.Set(c, 0);
+    menu_rows::Initialize(*this, a_dw, a_vandrelmark_checkbox, ai_maxcol);
     return 0;
 }
 
 int M::of_setdropdown(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_dropdown) {
-    auto panel = rt::ui::RefCast<u_vandrelmark_dropdown>(a_vandrelmark_dropdown);
-    if (!panel) return -1;
-    iu_vandrelmark_dropdown = panel;
-    return 0;
+    return menu_rows::KeepLink(iu_vandrelmark_dropdown, a_vandrelmark_dropdown);
 }
 
 int M::of_setpredef(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_predeffilters) {
-    auto predef = rt::ui::RefCast<u_vandrelmark_predeffilters>(a_vandrelmark_predeffilters);
-    if (!predef) return -1;
-    iu_vandrelmark_predeffilters = predef;
-    return 0;
+    return menu_rows::KeepLink(iu_vandrelmark_predeffilters, a_vandrelmark_predeffilters);
 }
 
 int M::of_setlist(const NString& as_coltype, const NString& as_colname, const NString& as_title,

@@ -46,26 +46,16 @@ using P = u_vandrelmark_predeffilters;
 
 int P::of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& a_dw,
                      const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol) {
-    Visible = false;
-    idw_dw = a_dw;
-    iu_vandrelmark_checkbox = a_vandrelmark_checkbox;
-    for (int32_t c = 1; c <= ai_maxcol; ++c)
-        ii_selectedrow.Set(c, 0);
+    menu_rows::Initialize(*this, a_dw, a_vandrelmark_checkbox, ai_maxcol);
     return 0;
 }
 
 int P::of_setdropdown(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_dropdown) {
-    auto panel = rt::ui::RefCast<u_vandrelmark_dropdown>(a_vandrelmark_dropdown);
-    if (!panel) return -1;
-    iu_vandrelmark_dropdown = panel;
-    return 0;
+    return menu_rows::KeepLink(iu_vandrelmark_dropdown, a_vandrelmark_dropdown);
 }
 
 int P::of_setmonthopts(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_monthopts) {
-    auto months = rt::ui::RefCast<u_vandrelmark_monthopts>(a_vandrelmark_monthopts);
-    if (!months) return -1;
-    iu_vandrelmark_monthopts = months;
-    return 0;
+    return menu_rows::KeepLink(iu_vandrelmark_monthopts, a_vandrelmark_monthopts);
 }
 
 int P::of_setlist(const NString& as_coltype, const NString& as_colname, const NString& as_title,
