@@ -2,9 +2,13 @@
 // Default or Cancel button, pressed by Enter and Esc), check boxes and radio buttons.
 //
 // Assigning Checked raises no event; the user's click toggles the box and then raises clicked.
+//
+// The radio buttons of one container form one group: checking one unchecks the others, Tab stops on the
+// group once (on its checked button), and the arrow keys move the focus and the check through it.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/control.h"
 
@@ -87,15 +91,21 @@ class RadioButton : public TextControl {
 
     Property<bool> Checked{this, false};
 
-    // Raised after the user's click (or Space) has checked the button.
+    // Raised after the user's click, Space or an arrow key has checked the button.
     Event<long()> clicked{this, "clicked"};
 
     void InputRelease(Point local, bool inside) override;
+    // Space checks the button; Down and Right move to the next button of the group, Up and Left to the
+    // one before (wrapping around), giving it the focus and checking it.
     void InputDefaultKey(KeyCode key, uint32_t flags) override;
 
   private:
     void Select();
 };
+
+// The buttons of `button`'s group that are shown and enabled (`button` itself always among them), in tab
+// order and then creation order.
+std::vector<RadioButton*> RadioGroup(RadioButton& button);
 
 // `control` as a button that can be Default or Cancel (command button, picture button, OLE control), or
 // nullptr.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/buttons.h"
 #include "platform/ui/user_object.h"
 
 namespace rt::ui {
@@ -14,10 +15,24 @@ bool TabStop(const Control& c) {
     return c.TabOrder > 0 && c.AcceptsFocus() && IsShown(c) && IsEnabledInTree(c);
 }
 
+// A radio group is one stop: its checked button, or its first button in tab order when none of its stops
+// is checked.
+bool GroupStop(RadioButton& button) {
+    RadioButton* first = nullptr;
+    for (RadioButton* r : RadioGroup(button)) {
+        if (!TabStop(*r)) continue;
+        if (r->Checked) return r == &button;
+        if (!first) first = r;
+    }
+    return first == &button;
+}
+
 std::vector<Control*> Stops(const ControlContainer& container) {
     std::vector<Control*> stops;
     for (Control* c : container.Controls()) {
-        if (TabStop(*c)) stops.push_back(c);
+        if (!TabStop(*c)) continue;
+        if (c->TypeOf() == ObjectType::RadioButton && !GroupStop(*static_cast<RadioButton*>(c))) continue;
+        stops.push_back(c);
     }
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Control* a, const Control* b) { return a->TabOrder < b->TabOrder; });
@@ -49,6 +64,12 @@ GraphicObject* NextInTabOrder(const Control& from, bool backward) {
     std::vector<Control*> stops = Stops(*container);
     if (stops.empty()) return nullptr;
     auto it = std::find(stops.begin(), stops.end(), &from);
+    if (it == stops.end() && from.TypeOf() == ObjectType::RadioButton) {
+        // An unchecked button of a group moves on from where its group stops.
+        it = std::find_if(stops.begin(), stops.end(), [&](const Control* c) {
+            return c->TypeOf() == ObjectType::RadioButton && c->container() == container;
+        });
+    }
     size_t index;
     if (it != stops.end()) {
         const size_t at = static_cast<size_t>(it - stops.begin());

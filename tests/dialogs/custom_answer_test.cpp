@@ -219,6 +219,29 @@ TEST_F(CustomAnswerTest, EnterRunsOk) {
     EXPECT_EQ(Show(answer.parm2), "\"Oslo\"");
 }
 
+TEST_F(CustomAnswerTest, AndAndOrAreOneTabStopWhoseChoiceTheArrowsMove) {
+    s_vandrelmark_parms open = Record();
+    open.parm1 = "equals";
+    open.parm2 = "Oslo";
+    open.parm5 = "AND";
+    const s_vandrelmark_parms answer = RunCustom(open, [](w_vandrelmark_custom& w) {
+        rt::ui::Click(*w.rb_or);
+        ASSERT_TRUE(w.rb_or->Checked);
+        rt::ui::PressKey(rt::ui::KeyCode::Down);
+        EXPECT_EQ(rt::ui::GetFocus(), w.rb_and) << "Down wraps around to the first of the two";
+        EXPECT_TRUE(w.rb_and->Checked);
+        EXPECT_FALSE(w.rb_or->Checked);
+        rt::ui::PressKey(rt::ui::KeyCode::Tab);
+        EXPECT_EQ(rt::ui::GetFocus(), w.dw_filter2) << "Tab leaves the pair at once";
+        rt::ui::Click(*w.rb_and);
+        rt::ui::PressKey(rt::ui::KeyCode::Right);
+        EXPECT_EQ(rt::ui::GetFocus(), w.rb_or);
+        rt::ui::Click(*w.cb_ok);
+    });
+    EXPECT_EQ(Show(answer.parm8), "\"OK\"");
+    EXPECT_EQ(Show(answer.parm5), "\"or\"");
+}
+
 TEST_F(CustomAnswerTest, OkWithoutAFirstOperatorSaysSoAndTheDialogStaysOpen) {
     struct Case {
         const char* label;

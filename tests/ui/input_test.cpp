@@ -305,8 +305,8 @@ TEST(InputTest, TabFollowsTheTabOrder) {
     ASSERT_EQ(GetFocus(), w->cb_save);
     EXPECT_EQ(tab(), "cbx_opt");
     EXPECT_EQ(tab(), "rb_a");
-    EXPECT_EQ(tab(), "rb_b") << "equal tab orders in creation order";
-    EXPECT_EQ(tab(), "cb_ok") << "into the user object, to its first control";
+    EXPECT_EQ(tab(), "cb_ok")
+        << "the radio group is one stop; then into the user object, to its first control";
     EXPECT_EQ(tab(), "cb_cancel");
     EXPECT_EQ(tab(), "cb_ok") << "a user object's own ring";
     w->cbx_opt->SetFocus();
@@ -318,6 +318,62 @@ TEST(InputTest, TabFollowsTheTabOrder) {
     EXPECT_EQ(tab(), "rb_b") << "hidden and disabled controls are passed over";
     w->cb_close->SetFocus();  // tab order 0: the next stop after its order
     EXPECT_EQ(tab(), "cb_save");
+}
+
+TEST(InputTest, ARadioGroupIsOneTabStopAndTheArrowsMoveItsCheck) {
+    ScopedRuntime runtime;
+    Ref<w_input> w;
+    Open(w);
+    std::vector<std::string> clicked;
+    for (RadioButton* r : {w->rb_a, w->rb_b}) {
+        r->clicked.Bind([&clicked, r] {
+            clicked.push_back(r->Name());
+            return 0L;
+        });
+    }
+    auto state = [&] {
+        GraphicObject* f = GetFocus();
+        return (f ? f->Name() : std::string("none")) + (w->rb_a->Checked ? " a" : "") +
+               (w->rb_b->Checked ? " b" : "");
+    };
+    w->cbx_opt->SetFocus();
+    PressKey(KeyCode::Tab);
+    EXPECT_EQ(state(), "rb_a a");
+    struct Case {
+        KeyCode key;
+        uint32_t flags;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {KeyCode::Down, NoKeyFlags, "rb_b b"},    {KeyCode::Down, NoKeyFlags, "rb_a a"},  // wraps around
+        {KeyCode::Left, NoKeyFlags, "rb_b b"},    {KeyCode::Right, NoKeyFlags, "rb_a a"},
+        {KeyCode::Up, NoKeyFlags, "rb_b b"},      {KeyCode::Tab, NoKeyFlags, "cb_ok b"},
+        {KeyCode::Tab, ShiftFlag, "cb_cancel b"},  // the user object's own ring
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        PressKey(c.key, c.flags);
+        EXPECT_EQ(state(), c.expected);
+    }
+    EXPECT_THAT(clicked, ElementsAre("rb_b", "rb_a", "rb_b", "rb_a", "rb_b"));
+    w->cb_save->SetFocus();
+    PressKey(KeyCode::Tab);
+    PressKey(KeyCode::Tab);
+    EXPECT_EQ(state(), "rb_b b") << "Tab stops on the checked button";
+    PressKey(KeyCode::Tab, ShiftFlag);
+    PressKey(KeyCode::Tab);
+    EXPECT_EQ(state(), "rb_b b");
+    // An unchecked button that has the focus all the same moves on past its group.
+    w->rb_a->SetFocus();
+    PressKey(KeyCode::Tab);
+    EXPECT_EQ(state(), "cb_ok b");
+    // A disabled button is passed over by the arrows.
+    w->rb_a->Enabled = false;
+    w->rb_b->SetFocus();
+    clicked.clear();
+    PressKey(KeyCode::Down);
+    EXPECT_EQ(state(), "rb_b b");
+    EXPECT_TRUE(clicked.empty()) << "a group of one moves nowhere";
 }
 
 TEST(InputTest, InputToOtherWindowsIsIgnoredWhileAResponseWindowIsOpen) {
