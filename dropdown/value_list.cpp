@@ -2,7 +2,9 @@
 // blank text, the list column, pictures, the command-row texts) and fills it with the column's distinct
 // values through the column's value store; of_getvaluesoriginal is the same filling with a look-up per
 // value and an item limit.
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "dropdown/column_kinds.h"
 #include "dropdown/filter_text.h"
@@ -32,21 +34,50 @@ bool IsIdentifierChar(char c) {
            static_cast<unsigned char>(c) >= 0x80;
 }
 
-// Replaces `name` in `format` by `replacement` where it stands as a whole identifier, case-sensitively.
+// Replaces `name` in `format` by `replacement` where it stands as a whole identifier, case-sensitively,
+// but never inside a bracketed keyword ("[time]") or a quoted literal: in the display format before a tab
+// a "..." literal or a character after "\\", in the expression after it a "..." or '...' literal (where "~"
+// escapes the next character).
 void ReplaceIdentifier(std::string& format, std::string_view name, std::string_view replacement) {
     if (name.empty()) return;
-    size_t pos = format.find(name);
-    while (pos != std::string::npos) {
-        const size_t end = pos + name.size();
-        const bool whole = (pos == 0 || !IsIdentifierChar(format[pos - 1])) &&
-                           (end >= format.size() || !IsIdentifierChar(format[end]));
-        if (whole) {
-            format.replace(pos, name.size(), replacement);
-            pos = format.find(name, pos + replacement.size());
+    const size_t tab = format.find('\t');
+    std::string out;
+    size_t i = 0;
+    // Copies format[i..end) unchanged.
+    auto copy_to = [&](size_t end) {
+        end = std::min(end, format.size());
+        out.append(format, i, end - i);
+        i = end;
+    };
+    while (i < format.size()) {
+        const char c = format[i];
+        const bool in_expression = tab != std::string::npos && i > tab;
+        const size_t part_end = in_expression || tab == std::string::npos ? format.size() : tab;
+        if (c == '[') {
+            const size_t close = format.find(']', i);
+            copy_to(close == std::string::npos || close > part_end ? i + 1 : close + 1);
+        } else if (c == '"' || (c == '\'' && in_expression)) {
+            size_t k = i + 1;
+            while (k < part_end && format[k] != c)
+                k += in_expression && format[k] == '~' ? 2 : 1;
+            copy_to(k + 1);
+        } else if (c == '\\' && !in_expression) {
+            copy_to(i + 2);
+        } else if (IsIdentifierChar(c)) {
+            size_t k = i;
+            while (k < format.size() && IsIdentifierChar(format[k]))
+                ++k;
+            if (std::string_view(format).substr(i, k - i) == name) {
+                out.append(replacement);
+                i = k;
+            } else {
+                copy_to(k);
+            }
         } else {
-            pos = format.find(name, pos + 1);
+            copy_to(i + 1);
         }
     }
+    format = std::move(out);
 }
 
 // Puts the blank text in place of the design's "(Blank)" in an attribute of `t_blank` that Describe
@@ -116,9 +147,14 @@ NString ReadValue(const rt::dw::DataWindow& host, int64_t row, const std::string
         }
         case KindClass::Number: {
             rt::NDouble n = host.GetItemNumber(row, column);
-            if (n.IsNull()) return NString::Null();
+            if (n.IsNull() || !std::isfinite(*n)) return NString::Null();
+            // A number the decimal type holds exactly goes by its decimal text; any other (1e38 and
+            // beyond, or fraction digits past the decimal's) keeps its own floating-point value and text.
             auto d = rt::Decimal::FromDouble(*n);
-            if (!d) return NString::Null();
+            if (!d || d->ToDouble() != *n) {
+                typed = rt::Value::Double(*n);
+                return rt::DoubleToText(*n);
+            }
             typed = rt::Value::Dec(*d);
             return as_read ? rt::DoubleToText(*n) : d->ToString();
         }
@@ -182,8 +218,10 @@ const ColumnKind* D::PrepareValueList(const NString& as_column) {
     is_coltype = rt::text::Lower(rt::text::Left(host.Describe(listed + ".Coltype"), 5));
     std::string format = host.Describe(Text(is_colname) + ".Format");
     if (format == "?" || format == "!") format = "[general]";
+    // A format with an expression is answered in double quotes with its tildes and quotes escaped: read
+    // once here, it is escaped once again where a command writes it.
     if (format.size() >= 2 && format.front() == '"' && format.back() == '"') {
-        format = format.substr(1, format.size() - 2);
+        format = rt::dw::DecodeTildes(std::string_view(format).substr(1, format.size() - 2));
     }
     is_colformat = format;
 

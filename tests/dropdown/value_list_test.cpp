@@ -205,6 +205,113 @@ TEST(ValueList, DisplayFormats) {
     }
 }
 
+// A grid whose columns carry the names of display-format keywords, and a floating-point number column.
+constexpr const char* kKeywordGrid = R"srd(
+datawindow(units=0 )
+header(height=80 ) detail(height=90 )
+table(column=(type=long name=id dbname="id" ) column=(type=time name=time dbname="time" )
+ column=(type=date name=date dbname="date" ) column=(type=datetime name=general dbname="general" )
+ column=(type=number name=amount dbname="amount" ) )
+column(band=detail id=1 x="9" y="5" height="80" width="100" name=id )
+column(band=detail id=2 x="119" y="5" height="80" width="200" name=time )
+column(band=detail id=3 x="329" y="5" height="80" width="200" name=date )
+column(band=detail id=4 x="539" y="5" height="80" width="300" name=general )
+column(band=detail id=5 x="849" y="5" height="80" width="300" name=amount )
+)srd";
+
+TEST(ValueList, FormatsOfColumnsNamedAsKeywords) {
+    struct Case {
+        const char* label;
+        int32_t number;
+        const char* column;
+        const char* format;     // as the host column holds it (a tab before an expression)
+        const char* listed;     // the list column's format
+        const char* first;      // what the list shows on its first value row, in its format's default
+        const char* effective;  // the format that applies on that row
+    } cases[] = {
+        {"a bracketed keyword", 2, "time", "[time]", "[time]", "08:00:00", "[time]"},
+        {"a quoted literal", 2, "time", "hh \"time\" mm", "hh \"time\" mm", "08 time 00", "hh \"time\" mm"},
+        {"the name outside them is replaced", 2, "time",
+         "[general]\tif(hour(time) < 12, 'hh \"time\"', '[time]')",
+         "[general]\tif(hour(timeitem) < 12, 'hh \"time\"', '[time]')", "08:00:00:000000", "hh \"time\""},
+        {"date", 3, "date", "[date]", "[date]", "2024-01-05", "[date]"},
+        {"shortdate", 3, "date", "[shortdate]", "[shortdate]", "2024-01-05", "[shortdate]"},
+        {"general", 4, "general", "[general]", "[general]", "2024-01-05 08:00:00:000000", "[general]"},
+        {"an escaped quote in the expression reaches the list once escaped", 5, "amount",
+         "#,##0.00\tif(amount > 100, \"#,##0.00 ~\"!~\"\", \"0.00\")",
+         "#,##0.00\tif(numericitem > 100, \"#,##0.00 ~\"!~\"\", \"0.00\")", "12.50", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        FilterBuildHost host(kKeywordGrid);
+        host.AddRows({{"1", "08:00:00", "2024-01-05", "2024-01-05 08:00:00", "12.5"},
+                      {"2", "14:07:09", "2024-03-05", "2024-03-05 14:07:09", "1000.75"}});
+        ASSERT_EQ(host.engine().Modify(std::string(c.column) + ".format=\"" +
+                                       rt::dw::EscapeForDoubleQuotes(c.format) + "\""),
+                  "");
+        host.SetColumn(c.number, c.column);
+        host.panel().of_getvalues(c.column);
+        EXPECT_EQ(*host.panel().is_colformat, c.listed);
+        const std::string list_column = host.list().Describe("DataWindow.Table.Sort");
+        const std::string described = host.list().Describe(list_column + ".format");
+        EXPECT_EQ(described, std::string(c.listed).find('\t') == std::string::npos
+                                 ? std::string(c.listed)
+                                 : "\"" + rt::dw::EscapeForDoubleQuotes(c.listed) + "\"");
+        EXPECT_EQ(host.list().DisplayText(1, list_column), c.first);
+        EXPECT_EQ(host.list().AttributeAt(list_column, "format", 1), c.effective);
+    }
+    // The expression's quoted literal applies on the list as on the host.
+    FilterBuildHost host(kKeywordGrid);
+    host.AddRows({{"1", std::nullopt, std::nullopt, std::nullopt, "1000.75"}});
+    ASSERT_EQ(host.engine().Modify("amount.format=\"#,##0.00~tif(amount > 100, ~\"#,##0.00 ~~~\"!~~~\"~\", "
+                                   "~\"0.00~\")\""),
+              "");
+    host.SetColumn(5, "amount");
+    host.panel().of_getvalues("amount");
+    EXPECT_EQ(host.engine().AttributeAt("amount", "format", 1), "#,##0.00 \"!\"");
+    EXPECT_EQ(host.list().AttributeAt("numericitem", "format", 1), "#,##0.00 \"!\"");
+}
+
+TEST(ValueList, NumbersTheDecimalCannotHoldKeepTheirOwnEntries) {
+    FilterBuildHost host(kKeywordGrid);
+    const double amounts[] = {1e38, 2.5e300, 1e-20, 3e-20, 0, -1e38, 1e-300, 12.5, 1e38};
+    int id = 0;
+    for (double a : amounts) {
+        const int64_t row = host.AddRows({{std::to_string(++id)}});
+        ASSERT_EQ(host.engine().SetItem(row, "amount", rt::Value::Double(a)), 1);
+    }
+    host.AddRows({{"10"}});
+    host.SetColumn(5, "amount");
+    host.panel().of_getvalues("amount");
+    EXPECT_EQ(host.ListItems(), "(Blank),-1e+38,0,1e-300,1e-20,3e-20,12.5,1e+38,2.5e+300");
+
+    // The checked values' in-list keeps exactly their rows; the others' Not in-list keeps every other row.
+    struct Case {
+        const char* label;
+        std::vector<int64_t> unchecked;  // list rows
+        const char* kept;                // host ids
+    } cases[] = {
+        {"one unchecked", {3}, "1,2,3,4,6,7,8,9,10"},
+        {"three checked", {1, 2, 3, 4, 6, 7}, "1,2,3,9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        host.SetColumn(5, "amount");
+        host.panel().of_getvalues("amount");
+        for (int64_t r : c.unchecked)
+            host.list().SetItem(r, "check", rt::Value::String("0"));
+        host.panel().cbx_1->Checked = false;
+        host.panel().cb_ok->clicked();
+        ASSERT_EQ(host.engine().SetFilter(*host.panel().is_columnfilter), 1) << *host.panel().is_columnfilter;
+        host.engine().Filter();
+        host.engine().SetSort("id A");
+        host.engine().Sort();
+        EXPECT_EQ(host.ShownIds(), c.kept) << *host.panel().is_columnfilter;
+        host.engine().SetFilter("");
+        host.engine().Filter();
+    }
+}
+
 TEST(ValueList, BlankTextOfAnotherLanguage) {
     FilterBuildHost host;
     host.AddRows({{"1", std::nullopt}, {"2", "x"}});
