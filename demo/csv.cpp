@@ -5,22 +5,37 @@
 #include <fstream>
 #include <sstream>
 
+#include "demo/counts.h"
 #include "platform/core/utf8.h"
 
 namespace vandrelmark::demo {
 
 namespace {
 
-// The line (from 1) and the byte offset of the first byte that is not well-formed UTF-8, or 0.
-size_t BadUtf8Line(std::string_view text, size_t& offset) {
+// The length of the line end at `i` ("\r\n", "\n" or a lone "\r"), 0 when none is there.
+size_t LineEndAt(std::string_view text, size_t i) {
+    if (text[i] == '\n') return 1;
+    if (text[i] != '\r') return 0;
+    return i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+}
+
+// The line (from 1) of the first byte that is not well-formed UTF-8, and in `column` its place in that
+// line (from 1); 0 when the text is well-formed.
+size_t BadUtf8Line(std::string_view text, size_t& column) {
     size_t line = 1;
+    size_t line_start = 0;
     for (size_t i = 0; i < text.size();) {
         const rt::Utf8Char c = rt::DecodeUtf8(text, i);
         if (!c.valid()) {
-            offset = i;
+            column = i - line_start + 1;
             return line;
         }
-        if (text[i] == '\n') ++line;
+        if (const size_t end = LineEndAt(text, i)) {
+            i += end;
+            line_start = i;
+            ++line;
+            continue;
+        }
         i += c.bytes;
     }
     return 0;
@@ -68,13 +83,9 @@ class Reader {
   private:
     static std::string Where(size_t line) { return "line " + std::to_string(line) + ": "; }
 
-    bool AtLineEnd() const {
-        return text_[pos_] == '\n' ||
-               (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
-    }
+    bool AtLineEnd() const { return LineEndAt(text_, pos_) > 0; }
     void SkipLineEnd() {
-        if (text_[pos_] == '\r') ++pos_;
-        ++pos_;
+        pos_ += LineEndAt(text_, pos_);
         ++line_;
     }
 
@@ -86,8 +97,14 @@ class Reader {
                 error = Where(opened) + "a quoted field is never closed";
                 return false;
             }
+            // A line end inside the field is kept as it is written and counts as one line.
+            if (const size_t end = LineEndAt(text_, pos_)) {
+                field.append(text_.substr(pos_, end));
+                pos_ += end;
+                ++line_;
+                continue;
+            }
             const char c = text_[pos_++];
-            if (c == '\n') ++line_;
             if (c != '"') {
                 field += c;
                 continue;
@@ -116,16 +133,22 @@ class Reader {
 CsvResult ReadCsv(std::string_view text) {
     CsvResult result;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    size_t offset = 0;
-    if (const size_t line = BadUtf8Line(text, offset)) {
+    size_t column = 0;
+    if (const size_t line = BadUtf8Line(text, column)) {
         result.error = "line " + std::to_string(line) + ": the text is not UTF-8 (byte " +
-                       std::to_string(offset + 1) + ")";
+                       std::to_string(column) + " of the line)";
         return result;
     }
     Reader reader(text);
     std::vector<std::string> fields;
     if (!reader.Next(fields, result.error)) {
         if (result.error.empty()) result.error = "the file is empty: a header row is needed";
+        return result;
+    }
+    if (fields.size() > kMaxCsvColumns) {
+        result.error = "line " + std::to_string(reader.record_line()) + ": " +
+                       Grouped(static_cast<int64_t>(fields.size())) + " columns, more than the grid holds (" +
+                       Grouped(kMaxCsvColumns) + ")";
         return result;
     }
     CsvTable table;

@@ -6,8 +6,12 @@
 #include "dataobjects/dataobjects.h"
 #include "demo/grid.h"
 #include "service/addon_classes.h"
+#include "service/n_cst_vandrelmark.h"
 
 namespace vandrelmark::demo {
+
+static_assert(kMaxCsvColumns == static_cast<size_t>(vandrelmark::kMaxColumnNumber),
+              "the grid holds as many columns as the add-on can filter");
 
 rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, int language,
                              std::string& error) {

@@ -24,6 +24,9 @@ TEST(ReadCsv, ReadsRecordsAndQuotedFields) {
         {"plain", "a,b\n1,2\n3,4\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
         {"no final line end", "a,b\n1,2", {"a", "b"}, {{"1", "2"}}},
         {"CRLF", "a,b\r\n1,2\r\n", {"a", "b"}, {{"1", "2"}}},
+        {"CR alone", "a,b\r1,2\r3,4", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
+        {"line ends mixed", "a\r\n1\r2\n\r\r3\n", {"a"}, {{"1"}, {"2"}, {"3"}}},
+        {"CR kept inside quotes", "a,b\r\"x\ry\",2\r", {"a", "b"}, {{"x\ry", "2"}}},
         {"header only", "a,b\n", {"a", "b"}, {}},
         {"empty fields", "a,b,c\n,,\n", {"a", "b", "c"}, {{"", "", ""}}},
         {"quoted comma", "a,b\n\"x,y\",2\n", {"a", "b"}, {{"x,y", "2"}}},
@@ -60,8 +63,14 @@ TEST(ReadCsv, ReportsMalformedInputWithItsLine) {
          "line 2: a quote inside a field that does not start with one (field 2)"},
         {"text after the closing quote", "a\n\"x\"y\n", "line 2: text after the closing quote of a field"},
         {"quote never closed", "a\n\"x\n\n", "line 2: a quoted field is never closed"},
-        {"not UTF-8", "a\nok\n\xFF\xFE\n", "line 3: the text is not UTF-8 (byte 6)"},
-        {"cut UTF-8 sequence", "a\n\xC3\n", "line 2: the text is not UTF-8 (byte 3)"},
+        {"not UTF-8", "a\nok\n\xFF\xFE\n", "line 3: the text is not UTF-8 (byte 1 of the line)"},
+        {"not UTF-8 inside a line", "a\nok\xFF\n", "line 2: the text is not UTF-8 (byte 3 of the line)"},
+        {"cut UTF-8 sequence", "a\n\xC3\n", "line 2: the text is not UTF-8 (byte 1 of the line)"},
+        {"not UTF-8 after CR line ends", "a\rb\r\ncd\xFF",
+         "line 3: the text is not UTF-8 (byte 3 of the line)"},
+        {"ragged with CR line ends", "a,b\r1,2\r3\r", "line 3: 1 field where the header has 2"},
+        {"a line counted once for CRLF inside quotes", "a,b\n\"x\r\ny\",1\n2\n",
+         "line 4: 1 field where the header has 2"},
         {"ragged after a quoted line break", "a,b\n\"x\ny\",1\n2\n",
          "line 4: 1 field where the header has 2"},
     };
@@ -72,6 +81,22 @@ TEST(ReadCsv, ReportsMalformedInputWithItsLine) {
         EXPECT_TRUE(r.table.header.empty());
         EXPECT_TRUE(r.table.rows.empty());
     }
+}
+
+TEST(ReadCsv, HoldsTheHeaderToTheColumnsTheGridHolds) {
+    auto header = [](size_t columns) {
+        std::string text = "c1";
+        for (size_t i = 2; i <= columns; ++i)
+            text += ",c" + std::to_string(i);
+        return text;
+    };
+    const CsvResult most = ReadCsv(header(kMaxCsvColumns) + "\n");
+    EXPECT_EQ(most.error, "");
+    EXPECT_EQ(most.table.header.size(), kMaxCsvColumns);
+    // Refused at the header, before the records are read: the ragged record below is never reached.
+    const CsvResult more = ReadCsv(header(kMaxCsvColumns + 1) + "\n1\n");
+    EXPECT_EQ(more.error, "line 1: 32,768 columns, more than the grid holds (32,767)");
+    EXPECT_TRUE(more.table.header.empty());
 }
 
 TEST(ReadCsvFile, NamesTheFileInEveryError) {
