@@ -10,6 +10,7 @@
 #include "demo/data_set.h"
 #include "demo/host.h"
 #include "demo/options.h"
+#include "demo/runtime_folder.h"
 #include "demo/script.h"
 #include "demo/script_runner.h"
 #include "platform/ui/context.h"
@@ -34,7 +35,11 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) return Fail(parsed.error);
+    if (!parsed.error.empty()) {
+        const int code = Fail(parsed.error);
+        if (parsed.usage) std::cerr << "\n" << HelpText();
+        return code;
+    }
     const Options& options = parsed.options;
     if (options.help) {
         std::cout << HelpText();
@@ -63,6 +68,7 @@ int main(int argc, char** argv) {
     if (!display && !screenshot) screenshot = QDir::temp().filePath("vandrelmark_demo.png").toStdString();
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    const PrivateRuntimeFolder runtime_folder;
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     vandrelmark::viewer::Viewer::SilencePlatformNotices();
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
             finished = result;
             if (result != 0 || screenshot) viewer.Quit(result);
         };
-        ScriptRunner runner(viewer, *window, std::move(steps), finish);
+        ScriptRunner runner(viewer, *window, options.script.value_or(""), std::move(steps), finish);
         runner.Start();
         code = app.exec();
         if (finished > 0) code = finished;

@@ -1,7 +1,10 @@
 // Reading the demo host's command line.
 #include "demo/options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <string_view>
 
 #include "demo/data_set.h"
 
@@ -15,6 +18,41 @@ std::optional<int64_t> WholeNumber(const std::string& text) {
     auto [p, ec] = std::from_chars(text.data(), end, v);
     if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
     return v;
+}
+
+// The options Qt documents for QGuiApplication and QApplication, which Qt reads from the same command
+// line: those followed by a value, those that carry it after "=", and those without one.
+constexpr std::array<std::string_view, 12> kQtValueOptions = {
+    "-platform",        "-platformpluginpath", "-platformtheme", "-plugin",
+    "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",  "-session",
+    "-display",         "-geometry",           "-style",         "-stylesheet"};
+constexpr std::array<std::string_view, 3> kQtJoinedOptions = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+constexpr std::array<std::string_view, 2> kQtFlags = {"-reverse", "-widgetcount"};
+
+constexpr std::array<std::string_view, 5> kValueOptions = {"--csv", "--rows", "--lang", "--script",
+                                                           "--screenshot"};
+
+template <size_t N>
+bool OneOf(const std::array<std::string_view, N>& names, std::string_view arg) {
+    return std::find(names.begin(), names.end(), arg) != names.end();
+}
+
+bool QtJoined(std::string_view arg) {
+    return std::any_of(kQtJoinedOptions.begin(), kQtJoinedOptions.end(),
+                       [&](std::string_view prefix) { return arg.starts_with(prefix); });
+}
+
+// What is wrong with an argument that is none of ours and none of Qt's.
+std::string Unknown(const std::string& arg) {
+    if (arg.starts_with("--")) return "unknown option " + arg;
+    if (arg.starts_with("-") && arg.size() > 1) {
+        const std::string ours = "-" + arg;
+        if (OneOf(kValueOptions, ours) || ours == "--help") {
+            return "unknown option " + arg + " (did you mean " + ours + "?)";
+        }
+        return "unknown option " + arg;
+    }
+    return "unexpected argument \"" + arg + "\" (a CSV file goes after --csv, a script after --script)";
 }
 
 }  // namespace
@@ -52,10 +90,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
             continue;
         }
-        if (!arg.starts_with("--")) continue;  // Qt's own options
-        const bool takes_value = arg == "--csv" || arg == "--rows" || arg == "--lang" || arg == "--script" ||
-                                 arg == "--screenshot";
-        if (!takes_value) return fail("unknown option " + arg + " (try --help)");
+        if (OneOf(kQtValueOptions, arg)) {
+            if (i + 1 >= args.size()) return fail(arg + " needs a value");
+            ++i;
+            continue;
+        }
+        if (OneOf(kQtFlags, arg) || QtJoined(arg)) continue;
+        if (!OneOf(kValueOptions, arg)) {
+            parsed.usage = true;
+            return fail(Unknown(arg));
+        }
         if (i + 1 >= args.size()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--csv") {

@@ -2,7 +2,8 @@
 //
 //   vandrelmark_demo [--csv FILE | --rows N] [--lang N] [--script FILE] [--screenshot FILE]
 //
-// Arguments that begin with a single "-" (other than -h) are left to Qt ("-platform offscreen").
+// The options Qt documents for its applications pass to Qt ("-platform offscreen", "-style=fusion"); every
+// other argument is refused.
 #pragma once
 
 #include <cstdint>
@@ -23,12 +24,14 @@ struct Options {
 
 struct ParsedOptions {
     Options options;
-    std::string error;  // "" when the command line is good
+    std::string error;   // "" when the command line is good
+    bool usage = false;  // the error is an argument the demo does not know: show the usage text with it
 };
 
-// Reads the arguments after the program name. Errors: an unknown "--" option, an option without its
-// value, a value that is no whole number or lies outside its range (--rows 1 to 10,000,000, --lang 0 to
-// 5), an option given twice, and --csv together with --rows.
+// Reads the arguments after the program name. Errors: an argument that is none of the demo's options and
+// none of Qt's (a bare file name, "-rows"), an option without its value, a value that is no whole number or
+// lies outside its range (--rows 1 to 10,000,000, --lang 0 to 5), an option given twice, and --csv together
+// with --rows.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 // The text --help prints.

@@ -78,9 +78,13 @@ std::string WriteSnapshot(const viewer::Viewer& viewer, const rt::ui::Window& ma
     return "";
 }
 
-ScriptRunner::ScriptRunner(viewer::Viewer& viewer, const rt::ui::Window& main, std::vector<ScriptStep> steps,
-                           std::function<void(int)> done)
-    : viewer_(viewer), main_(main), steps_(std::move(steps)), done_(std::move(done)) {}
+ScriptRunner::ScriptRunner(viewer::Viewer& viewer, const rt::ui::Window& main, std::string script_file,
+                           std::vector<ScriptStep> steps, std::function<void(int)> done)
+    : viewer_(viewer),
+      main_(main),
+      script_file_(std::move(script_file)),
+      steps_(std::move(steps)),
+      done_(std::move(done)) {}
 
 void ScriptRunner::Start() {
     QTimer::singleShot(kStepGapMs, [this] { Next(); });
@@ -109,7 +113,7 @@ void ScriptRunner::Next() {
     std::string error;
     if (!Run(step, error)) {
         finished_ = true;
-        std::cerr << "vandrelmark_demo: script line " << step.line << ": " << error << "\n";
+        std::cerr << "vandrelmark_demo: " << script_file_ << ": line " << step.line << ": " << error << "\n";
         done_(2);
     }
 }

@@ -26,9 +26,9 @@ std::string WriteSnapshot(const viewer::Viewer& viewer, const rt::ui::Window& ma
 class ScriptRunner {
   public:
     // `done` runs once, after the last step (0), or at a step that could not be carried out (2, with the
-    // message printed).
-    ScriptRunner(viewer::Viewer& viewer, const rt::ui::Window& main, std::vector<ScriptStep> steps,
-                 std::function<void(int)> done);
+    // message printed, naming `script_file` and the step's line).
+    ScriptRunner(viewer::Viewer& viewer, const rt::ui::Window& main, std::string script_file,
+                 std::vector<ScriptStep> steps, std::function<void(int)> done);
     void Start();
 
   private:
@@ -38,6 +38,7 @@ class ScriptRunner {
 
     viewer::Viewer& viewer_;
     const rt::ui::Window& main_;
+    std::string script_file_;
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     std::function<void(int)> done_;

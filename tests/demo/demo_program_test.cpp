@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 struct Outcome {
     int status = -1;
-    std::string output;
+    std::string output;  // standard output and standard error
+    std::string errors;  // standard error alone
 };
 
 std::string Quote(const std::string& s) {
@@ -47,11 +48,13 @@ class DemoProgram : public ::testing::Test {
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    // Runs the demo with `args` and no display; TMPDIR is this test's folder.
+    // Runs the demo with `args` as a bare shell starts it: no display and no runtime folder; TMPDIR is
+    // this test's folder.
     Outcome Demo(const std::string& args) {
+        const fs::path errors = dir_.parent_path() / (dir_.filename().string() + ".stderr");
         const std::string command =
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR=" + Quote(dir_.string()) + " " +
-            Quote(VM_DEMO_PROGRAM) + " " + args + " 2>&1";
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR=" +
+            Quote(dir_.string()) + " " + Quote(VM_DEMO_PROGRAM) + " " + args + " 2>" + Quote(errors.string());
         Outcome run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -60,6 +63,10 @@ class DemoProgram : public ::testing::Test {
             run.output.append(buffer.data(), n);
         const int status = pclose(pipe);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::ifstream in(errors, std::ios::binary);
+        run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        run.output += run.errors;
+        fs::remove(errors);
         return run;
     }
 
@@ -92,6 +99,11 @@ TEST_F(DemoProgram, GoodRunsWriteTheirScreenshot) {
         const Outcome run = Demo(c.args);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr("screenshot: "));
+        EXPECT_EQ(run.errors, "") << "a clean run prints only what the demo says, on standard output";
+    }
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("vandrelmark_demo-runtime-"))
+            << "the private runtime folder is removed at the end";
     }
     for (const char* png : {"orders.png", "rows.png", "csv.png", "script.png", "step.png"}) {
         SCOPED_TRACE(png);
@@ -149,6 +161,11 @@ TEST_F(DemoProgram, BadInputEndsWithAMessageAndStatusTwo) {
         std::string message;
     };
     const std::string empty = File("empty.csv", "");
+    const std::string csv_file = File("my.csv", "a\n1\n");
+    std::string wide_header = "c";
+    for (int i = 1; i < 40'000; ++i)
+        wide_header += ",c";
+    const std::string wide = File("wide.csv", wide_header + "\n");
     const std::string ragged = File("ragged.csv", "a,b\n1,2\n3\n");
     const std::string quoted = File("quoted.csv", "a,b\n\"x,2\n");
     const std::string stray = File("stray.csv", "a,b\nx\"y,2\n");
@@ -157,6 +174,7 @@ TEST_F(DemoProgram, BadInputEndsWithAMessageAndStatusTwo) {
                                     "benhavn\n");
     const std::string bad_script = File("bad.txt", "move 1 2\nclick here\n");
     const std::string no_box = File("nobox.txt", "answer 1\n");
+    const std::string bad_shot = File("shot.txt", "move 1 1\nscreenshot " + Path("no/such/x.png") + "\n");
     const Case cases[] = {
         {"missing CSV", "--csv " + Quote(Path("missing.csv")), "missing.csv: cannot be read"},
         {"empty CSV", "--csv " + Quote(empty), "empty.csv: the file is empty"},
@@ -164,6 +182,8 @@ TEST_F(DemoProgram, BadInputEndsWithAMessageAndStatusTwo) {
         {"unclosed quote", "--csv " + Quote(quoted), "quoted.csv: line 2: a quoted field is never closed"},
         {"stray quote", "--csv " + Quote(stray), "stray.csv: line 2: a quote inside a field"},
         {"not UTF-8", "--csv " + Quote(latin1), "latin1.csv: line 2: the text is not UTF-8"},
+        {"more columns than the grid holds", "--csv " + Quote(wide),
+         "wide.csv: line 1: 40,000 columns, more than the grid holds (32,767)"},
         {"a folder as CSV", "--csv " + Quote(dir_.string()), "not a file"},
         {"rows zero", "--rows 0", "--rows needs a whole number from 1 to 10,000,000"},
         {"rows too many", "--rows 10000001", "--rows needs a whole number from 1 to 10,000,000"},
@@ -172,10 +192,16 @@ TEST_F(DemoProgram, BadInputEndsWithAMessageAndStatusTwo) {
         {"missing script", "--script " + Quote(Path("none.txt")), "none.txt: cannot be read"},
         {"a script step that cannot be done",
          "--script " + Quote(no_box) + " --screenshot " + Quote(Path("x.png")),
-         "script line 1: answer: no message box is showing"},
+         no_box + ": line 1: answer: no message box is showing"},
+        {"a screenshot step that cannot be written", "--script " + Quote(bad_shot),
+         bad_shot + ": line 2: " + Path("no/such/x.png") + ": the screenshot cannot be written"},
         {"unwritable screenshot", "--rows 3 --screenshot " + Quote(Path("no/such/folder/x.png")),
          "the screenshot cannot be written"},
-        {"unknown option", "--frobnicate", "unknown option --frobnicate"},
+        {"unknown option", "--frobnicate", "unknown option --frobnicate\n\nUsage: vandrelmark_demo"},
+        {"a bare file name", Quote(csv_file),
+         "unexpected argument \"" + csv_file +
+             "\" (a CSV file goes after --csv, a script after --script)\n\nUsage:"},
+        {"a single-dash option", "-rows 5", "unknown option -rows (did you mean --rows?)\n\nUsage:"},
         {"language out of range", "--lang 9", "--lang needs a whole number from 0 to 5"},
     };
     for (const Case& c : cases) {

@@ -30,6 +30,16 @@ TEST(ParseOptions, ReadsEveryOption) {
     EXPECT_EQ(ParseOptions({"--rows", "10000000"}).options.rows, 10000000);
 }
 
+TEST(ParseOptions, LeavesQtsOwnOptionsToQt) {
+    const ParsedOptions p =
+        ParseOptions({"-platform", "offscreen", "-style=fusion", "-stylesheet", "a.qss", "-reverse",
+                      "-qwindowgeometry", "800x600", "--rows", "5", "-widgetcount", "-qmljsdebugger=port:1"});
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.options.rows, 5) << "a value of Qt's is not taken for one of ours, nor ours for Qt's";
+    EXPECT_EQ(ParseOptions({"-style", "--rows"}).options.rows, std::nullopt)
+        << "\"--rows\" is -style's value";
+}
+
 TEST(ParseOptions, RefusesBadCommandLines) {
     struct Case {
         const char* label;
@@ -37,7 +47,19 @@ TEST(ParseOptions, RefusesBadCommandLines) {
         const char* error;
     };
     const Case cases[] = {
-        {"unknown option", {"--colour"}, "unknown option --colour (try --help)"},
+        {"unknown option", {"--colour"}, "unknown option --colour"},
+        {"a bare file name",
+         {"my.csv"},
+         "unexpected argument \"my.csv\" (a CSV file goes after --csv, a script after --script)"},
+        {"one of ours with a single dash", {"-rows", "5"}, "unknown option -rows (did you mean --rows?)"},
+        {"a single-dash option nobody knows", {"-x"}, "unknown option -x"},
+        {"a lone dash",
+         {"-"},
+         "unexpected argument \"-\" (a CSV file goes after --csv, a script after --script)"},
+        {"Qt's option with the value ours would take",
+         {"-platform=offscreen"},
+         "unknown option -platform=offscreen"},
+        {"Qt's option without its value", {"--rows", "5", "-platform"}, "-platform needs a value"},
         {"missing value", {"--csv"}, "--csv needs a value"},
         {"rows zero", {"--rows", "0"}, "--rows needs a whole number from 1 to 10,000,000, not \"0\""},
         {"rows past the limit",
@@ -60,7 +82,10 @@ TEST(ParseOptions, RefusesBadCommandLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(ParseOptions(c.args).error, c.error);
+        const ParsedOptions p = ParseOptions(c.args);
+        EXPECT_EQ(p.error, c.error);
+        EXPECT_EQ(p.usage, std::string(c.error).starts_with("un"))
+            << "the usage text comes with an unknown argument";
     }
     EXPECT_THAT(HelpText(), HasSubstr("--rows N"));
 }
