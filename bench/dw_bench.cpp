@@ -2,23 +2,25 @@
 // predicates (SQLite: the same WHERE into a temporary table of row ids), Sort on a text and on a date column
 // (SQLite: ORDER BY), and the value list's distinct-value recipe (InsertRow and SetItem per value into a
 // DataStore, Sort, Filter "getrow()=1 or Item <> Item[-1]", RowsDiscard; SQLite: SELECT DISTINCT ... ORDER
-// BY) for 1,000 and 200,000 distinct values. Each pair prints both times and their ratio; the run ends with
-// the peak memory per million rows.
+// BY in the same order, texts case-folded first and then by bytes) for texts of 1,000 and 200,000 distinct
+// values and for dates of 730. Each pair prints both times and their ratio; the run ends with the peak
+// memory per million rows.
 //
 //   build/bench/dw_bench                      # the whole table
 //   build/bench/dw_bench --benchmark_filter=Sort
+//   build/bench/dw_bench --benchmark_repetitions=5    # the ratios of the medians
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/orders_data.h"
+#include "bench/time_table.h"
 #include "platform/dw/datawindow.h"
 #include "platform/dw/definition.h"
 
@@ -262,19 +264,28 @@ table(column=(type=char(1) name=check initial="1") column=(type=char(256) name=i
 )srd";
 
 // The value list's recipe: every value into a fresh DataStore, sorted, duplicates filtered out and dropped.
-void Distinct(benchmark::State& state, bool many) {
+// Dates go into the typed column and their text into the item, and are sorted by the typed column.
+enum class Values { Few, Many, Dates };
+
+void Distinct(benchmark::State& state, Values which) {
     const Data& d = TheData();
-    const auto& values = many ? d.many : d.few;
     auto def = rt::dw::LoadDefinition("d_values", kValueList).definition;
+    const bool dates = which == Values::Dates;
     int64_t distinct = 0;
     for (auto _ : state) {
         rt::dw::DataStore ds;
         ds.SetDefinition(def);
-        for (const std::string& v : values) {
+        for (int64_t r = 0; r < kRows; ++r) {
             int64_t row = ds.InsertRow(0);
-            ds.SetItem(row, "Item", rt::Value::String(v));
+            if (dates) {
+                const rt::Date day = Data::DayDate(d.day[r]);
+                ds.SetItem(row, "dateitem", rt::Value::FromDate(day));
+                ds.SetItem(row, "Item", rt::Value::String(day.ToString()));
+            } else {
+                ds.SetItem(row, "Item", rt::Value::String(which == Values::Many ? d.many[r] : d.few[r]));
+            }
         }
-        ds.SetSort("item");
+        ds.SetSort(dates ? "dateitem" : "item");
         ds.Sort();
         ds.SetFilter("getrow()=1 or Item <> Item[-1]");
         ds.Filter();
@@ -284,63 +295,55 @@ void Distinct(benchmark::State& state, bool many) {
     state.counters["distinct"] = static_cast<double>(distinct);
 }
 
-void DistinctLite(benchmark::State& state, bool many) {
+void DistinctLite(benchmark::State& state, Values which) {
     Lite& l = TheLite();
-    std::string column = many ? "many" : "few";
+    const std::string sql = which == Values::Dates ? "SELECT DISTINCT order_date FROM t ORDER BY order_date"
+                            : which == Values::Many
+                                ? "SELECT DISTINCT many FROM t ORDER BY many COLLATE NOCASE, many"
+                                : "SELECT DISTINCT few FROM t ORDER BY few COLLATE NOCASE, few";
     std::vector<std::string> out;
     for (auto _ : state)
-        l.Texts("SELECT DISTINCT " + column + " FROM t ORDER BY " + column, out);
+        l.Texts(sql, out);
     state.counters["distinct"] = static_cast<double>(out.size());
 }
 
-BENCHMARK_CAPTURE(Distinct, values_1000, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(DistinctLite, values_1000, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(Distinct, values_200000, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(DistinctLite, values_200000, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Distinct, values_1000, Values::Few)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctLite, values_1000, Values::Few)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Distinct, values_200000, Values::Many)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctLite, values_200000, Values::Many)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Distinct, dates_730, Values::Dates)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctLite, dates_730, Values::Dates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Collects each benchmark's time so that the pairs can be printed with their ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// Prints each pair ("Sort/text" and "SortLite/text") with its ratio, then the peak memory.
+void PrintRatios(const bench::TimeTable& table) {
+    std::printf("\n%-28s %12s %12s %8s\n", "work (1,000,000 rows)", "ours ms", "sqlite ms", "ratio");
+    for (const auto& [name, ours] : table.times()) {
+        const size_t slash = name.find('/');
+        if (slash == std::string::npos || name.substr(0, slash).ends_with("Lite")) continue;
+        const auto peer = table.Time(name.substr(0, slash) + "Lite" + name.substr(slash));
+        if (!peer) continue;
+        std::printf("%-28s %12.1f %12.1f %8.2f\n", name.c_str(), ours, *peer, ours / *peer);
     }
-    void PrintRatios() const {
-        std::printf("\n%-28s %12s %12s %8s\n", "work (1,000,000 rows)", "ours ms", "sqlite ms", "ratio");
-        for (const auto& [name, ours] : times_) {
-            // "Sort/text" pairs with "SortLite/text".
-            size_t slash = name.find('/');
-            if (slash == std::string::npos || name.substr(0, slash).ends_with("Lite")) continue;
-            std::string peer = name.substr(0, slash) + "Lite" + name.substr(slash);
-            auto it = times_.find(peer);
-            if (it == times_.end()) continue;
-            std::printf("%-28s %12.1f %12.1f %8.2f\n", name.c_str(), ours, it->second, ours / it->second);
-        }
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        size_t bytes = 0;
-        const rt::dw::RowStore& rows = TheOurs().ds.rows();
-        for (const rt::Column& c : rows.columns)
-            bytes += c.MemoryBytes();
-        bytes += rows.primary.capacity() * sizeof(uint32_t) +
-                 rows.status.capacity() * sizeof(rt::dw::RowStatus) + rows.rank.capacity() * sizeof(int64_t);
-        std::printf("\npeak resident memory of the run: %.1f MB; our rows: %.1f MB per million rows\n",
-                    static_cast<double>(u.ru_maxrss) / 1024.0,
-                    static_cast<double>(bytes) / 1e6 * 1e6 / static_cast<double>(kRows));
-    }
-
-  private:
-    std::map<std::string, double> times_;
-};
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    size_t bytes = 0;
+    const rt::dw::RowStore& rows = TheOurs().ds.rows();
+    for (const rt::Column& c : rows.columns)
+        bytes += c.MemoryBytes();
+    bytes += rows.primary.capacity() * sizeof(uint32_t) + rows.status.capacity() * sizeof(rt::dw::RowStatus) +
+             rows.rank.capacity() * sizeof(int64_t);
+    std::printf("\npeak resident memory of the run: %.1f MB; our rows: %.1f MB per million rows\n",
+                static_cast<double>(u.ru_maxrss) / 1024.0,
+                static_cast<double>(bytes) / 1e6 * 1e6 / static_cast<double>(kRows));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    bench::TimeTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    PrintRatios(table);
     benchmark::Shutdown();
     return 0;
 }

@@ -6,6 +6,7 @@
 //
 //   build/bench/expr_bench
 //   build/bench/expr_bench --benchmark_filter=like
+//   build/bench/expr_bench --benchmark_repetitions=5    # the ratios of the medians
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bench/orders_data.h"
+#include "bench/time_table.h"
 #include "platform/core/column.h"
 #include "platform/expr/expr.h"
 
@@ -225,34 +227,20 @@ void Register() {
     }
 }
 
-// Collects each benchmark's time so that the pairs can be printed with their ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// Prints the pairs; false when the two engines passed different numbers of rows.
+bool PrintRatios(const bench::TimeTable& table) {
+    bool agree = true;
+    std::printf("\n%-12s %10s %10s %8s %10s  %s\n", "predicate", "ours ms", "sqlite ms", "ratio", "rows", "");
+    for (const auto& [key, p] : Predicates()) {
+        const auto o = table.Time("ours/" + key), s = table.Time("sqlite/" + key);
+        if (!o || !s) continue;
+        const int64_t ours = Counts()["ours/" + key], lite = Counts()["sqlite/" + key];
+        agree = agree && ours == lite;
+        std::printf("%-12s %10.2f %10.2f %8.3f %10lld  %s\n", key.c_str(), *o, *s, *o / *s,
+                    static_cast<long long>(ours), ours == lite ? "" : "ROW COUNTS DIFFER");
     }
-    // Prints the pairs; false when the two engines passed different numbers of rows.
-    bool PrintRatios() const {
-        bool agree = true;
-        std::printf("\n%-12s %10s %10s %8s %10s  %s\n", "predicate", "ours ms", "sqlite ms", "ratio", "rows",
-                    "");
-        for (const auto& [key, p] : Predicates()) {
-            auto o = times_.find("ours/" + key), s = times_.find("sqlite/" + key);
-            if (o == times_.end() || s == times_.end()) continue;
-            const int64_t ours = Counts()["ours/" + key], lite = Counts()["sqlite/" + key];
-            agree = agree && ours == lite;
-            std::printf("%-12s %10.2f %10.2f %8.3f %10lld  %s\n", key.c_str(), o->second, s->second,
-                        o->second / s->second, static_cast<long long>(ours),
-                        ours == lite ? "" : "ROW COUNTS DIFFER");
-        }
-        return agree;
-    }
-
-  private:
-    std::map<std::string, double> times_;
-};
+    return agree;
+}
 
 }  // namespace
 
@@ -261,7 +249,7 @@ int main(int argc, char** argv) {
     TheRows();
     TheLite();
     Register();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.PrintRatios() ? 0 : 1;
+    bench::TimeTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    return PrintRatios(table) ? 0 : 1;
 }
