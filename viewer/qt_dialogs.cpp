@@ -105,7 +105,10 @@ int QtMessageBoxes::Show(const rt::ui::MessageBoxRequest& request) {
     } else {
         box.installEventFilter(&hold);
     }
-    box.exec();
+    {
+        ScriptPointer::Pause pause(viewer_.script_pointer());
+        box.exec();
+    }
     for (int i = 0; i < count; ++i) {
         if (box.clickedButton() == buttons[static_cast<size_t>(i)]) return i + 1;
     }
@@ -117,6 +120,7 @@ bool QtResponseDriver::Step(rt::ui::Window& window) {
     // here, so that a long conversation with the window stays one step of the runtime's loop.
     rt::ui::Ref<rt::ui::Window> self(&window);
     auto open = [&] { return rt::ui::IsValid(self) && self->is_open(); };
+    ScriptPointer::Pause pause(viewer_.script_pointer());
     while (open() && !viewer_.quitting()) {
         viewer_.Sync();
         QEventLoop loop;

@@ -25,11 +25,11 @@ QAbstractButton* MessageBoxButton(QMessageBox& box, int number);
 // the default button, and a box whose loop ends without a press answers its default button too.
 class QtMessageBoxes : public rt::ui::MessageBoxHandler {
   public:
-    explicit QtMessageBoxes(const Viewer& viewer) : viewer_(viewer) {}
+    explicit QtMessageBoxes(Viewer& viewer) : viewer_(viewer) {}
     int Show(const rt::ui::MessageBoxRequest& request) override;
 
   private:
-    const Viewer& viewer_;
+    Viewer& viewer_;
 };
 
 // A response window's modal loop takes one step per window: the step runs nested Qt event loops, each

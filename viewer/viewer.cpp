@@ -43,9 +43,14 @@ PictureStore Viewer::DefaultPictures() {
 }
 
 Viewer::Viewer(rt::ui::Context& context, PictureStore pictures)
-    : context_(context), pictures_(std::move(pictures)), driver_(std::make_shared<QtResponseDriver>(*this)) {
+    : context_(context),
+      pictures_(std::move(pictures)),
+      script_pointer_(context),
+      driver_(std::make_shared<QtResponseDriver>(*this)) {
     context_.SetMessageBoxHandler(std::make_shared<QtMessageBoxes>(*this));
     context_.SetResponseDriver(driver_);
+    context_.SetPointerShapeListener([this](const std::string&) { script_pointer_.Update(); });
+    script_pointer_.Update();
     // Centred windows are centred on the real screen (the offscreen platform keeps the runtime's own).
     const QString platform = QGuiApplication::platformName();
     if (QScreen* screen = QGuiApplication::primaryScreen();
@@ -64,6 +69,7 @@ Viewer::Viewer(rt::ui::Context& context, PictureStore pictures)
 
 Viewer::~Viewer() {
     timer_.stop();
+    context_.SetPointerShapeListener(nullptr);
     context_.SetMessageBoxHandler(std::make_shared<rt::ui::RecordedMessageBoxes>());
     context_.SetResponseDriver(std::make_shared<rt::ui::ScriptedDriver>());
     // No widget event is running now: the widgets go at once, and so do those already handed to Qt.

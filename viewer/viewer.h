@@ -8,8 +8,8 @@
 //   rt::ui::Open(w_main);                          // appears at the next sync
 //   return app.exec();                             // ends when the last platform window has closed
 //
-// While it lives, the viewer is the context's message-box handler and response-window driver; at its end
-// it gives the context a recording handler and a scripted driver back.
+// While it lives, the viewer is the context's message-box handler, response-window driver and the listener
+// of its pointer shape; at its end it gives the context a recording handler and a scripted driver back.
 #pragma once
 
 #include <QImage>
@@ -22,6 +22,7 @@
 #include "platform/ui/context.h"
 #include "platform/ui/window.h"
 #include "viewer/picture_store.h"
+#include "viewer/pointer_cursor.h"
 #include "viewer/qt_owned.h"
 
 namespace vandrelmark::viewer {
@@ -69,12 +70,15 @@ class Viewer {
 
     rt::ui::Context& context() const { return context_; }
     const PictureStore& pictures() const { return pictures_; }
+    // The pointer shape the running script set, shown over the whole application.
+    ScriptPointer& script_pointer() { return script_pointer_; }
 
   private:
     using WidgetPtr = LaterPtr<WindowWidget>;
 
     rt::ui::Context& context_;
     PictureStore pictures_;
+    ScriptPointer script_pointer_;
     std::shared_ptr<QtResponseDriver> driver_;
     std::vector<WidgetPtr> widgets_;
     QTimer timer_;

@@ -15,40 +15,13 @@
 #include "viewer/keymap.h"
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
+#include "viewer/pointer_cursor.h"
 #include "viewer/tooltips.h"
 #include "viewer/viewer.h"
 
 namespace vandrelmark::viewer {
 
 namespace {
-
-Qt::CursorShape CursorOf(rt::ui::PointerShape shape) {
-    using rt::ui::PointerShape;
-    switch (shape) {
-        case PointerShape::Cross:
-            return Qt::CrossCursor;
-        case PointerShape::Beam:
-            return Qt::IBeamCursor;
-        case PointerShape::Size:
-            return Qt::SizeAllCursor;
-        case PointerShape::SizeNESW:
-            return Qt::SizeBDiagCursor;
-        case PointerShape::SizeNS:
-            return Qt::SizeVerCursor;
-        case PointerShape::HourGlass:
-            return Qt::WaitCursor;
-        case PointerShape::SizeNWSE:
-            return Qt::SizeFDiagCursor;
-        case PointerShape::SizeWE:
-            return Qt::SizeHorCursor;
-        case PointerShape::UpArrow:
-            return Qt::UpArrowCursor;
-        case PointerShape::Hand:
-            return Qt::PointingHandCursor;
-        default:
-            return Qt::ArrowCursor;
-    }
-}
 
 rt::ui::MouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {

@@ -66,10 +66,16 @@ void Context::Leave() {
         dead.clear();  // freeing may release shared objects, whose destructor events may post more
     }
     if (pointer_shape_ != "Arrow!") {  // SetPointer lasts until the script returns to the runtime
-        pointer_shape_ = "Arrow!";
+        SetPointerShape("Arrow!");
         ++revision_;
     }
     settling_ = false;
+}
+
+void Context::SetPointerShape(std::string shape) {
+    if (shape == pointer_shape_) return;
+    pointer_shape_ = std::move(shape);
+    if (pointer_listener_) pointer_listener_(pointer_shape_);
 }
 
 void Context::Post(Object& receiver, std::string event, std::function<void()> call) {

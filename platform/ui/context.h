@@ -102,7 +102,13 @@ class Context {
     const detail::InputState& input() const { return input_; }
     // The pointer shape set by SetPointer for the current dispatch ("Arrow!" when none was set).
     const std::string& pointer_shape() const { return pointer_shape_; }
-    void SetPointerShape(std::string shape) { pointer_shape_ = std::move(shape); }
+    // Sets it and tells the listener at once, while the script that set it still runs; the end of the
+    // outermost dispatch puts the arrow back the same way.
+    void SetPointerShape(std::string shape);
+    // Who hears every change of the pointer shape (a viewer that shows it); nullptr for no one.
+    void SetPointerShapeListener(std::function<void(const std::string&)> listener) {
+        pointer_listener_ = std::move(listener);
+    }
 
     // ---- Message boxes, response windows, the Message object ----
     MessageBoxHandler& message_box_handler() { return *message_boxes_; }
@@ -170,6 +176,7 @@ class Context {
     Ref<Window> active_window_;
     detail::InputState input_;
     std::string pointer_shape_ = "Arrow!";
+    std::function<void(const std::string&)> pointer_listener_;
     std::vector<Ref<Window>> modal_stack_;
 
     std::shared_ptr<RecordedMessageBoxes> recorded_boxes_;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@
 #include "platform/ui/context.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/response.h"
 #include "platform/ui/static_controls.h"
 #include "tests/viewer/qt_app.h"
@@ -94,16 +97,35 @@ class w_main : public Window {
             answer = Runtime().message().StringParm.IsNull() ? "" : *Runtime().message().StringParm;
             return 0L;
         });
+        cb_work = &AddControl<CommandButton>("cb_work");
+        cb_work->Move(1100, 100);
+        cb_work->Resize(400, 100);
+        cb_work->clicked.Bind([this] {
+            // A long piece of work under the hourglass, which asks the user something half way.
+            SetPointer(PointerShape::HourGlass);
+            cursors.push_back(ShownCursor());
+            if (ask_while_working) MessageBox("Working", "Go on?");
+            cursors.push_back(ShownCursor());
+            return 0L;
+        });
         p_tip = &AddControl<Picture>("p_tip");
         p_tip->Move(100, 400);
         p_tip->Resize(200, 200);
         p_tip->PowerTipText = "Click and drag";
         closequery.Bind([this] { return refuse ? 1L : 0L; });
     }
+    // The cursor the application shows over every window: the override cursor's, or "none".
+    static std::string ShownCursor() {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        return !c ? "none" : c->shape() == Qt::WaitCursor ? "wait" : "other";
+    }
     CommandButton* cb_save;
     CommandButton* cb_ask;
+    CommandButton* cb_work;
     Picture* p_tip;
     std::string answer;
+    std::vector<std::string> cursors;
+    bool ask_while_working = false;
     bool refuse = false;
 };
 
@@ -163,6 +185,24 @@ TEST_F(InputBridge, KeysGoToTheRuntimesFocusAndTabOrder) {
     EXPECT_THAT(runtime->trace().Only({"clicked"}), ElementsAre("cb_save.clicked"))
         << "Enter: the Default button";
     EXPECT_FALSE(KeyDown(KeyCode::Enter)) << "the release reached the runtime";
+}
+
+TEST_F(InputBridge, TheHourglassShowsWhileTheScriptWorks) {
+    ClickWidget(Widget(*w), Middle(*w->cb_work));
+    EXPECT_THAT(w->cursors, ElementsAre("wait", "wait"));
+    EXPECT_EQ(w_main::ShownCursor(), "none") << "the arrow is back once the script has returned";
+    // A message box in the middle waits for the user under the ordinary pointer.
+    w->cursors.clear();
+    w->ask_while_working = true;
+    std::string during_box;
+    Later(20, [&] {
+        during_box = w_main::ShownCursor();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    ClickWidget(Widget(*w), Middle(*w->cb_work));
+    EXPECT_EQ(during_box, "none");
+    EXPECT_THAT(w->cursors, ElementsAre("wait", "wait"));
+    EXPECT_EQ(w_main::ShownCursor(), "none");
 }
 
 TEST_F(InputBridge, MessageBoxIsARealDialog) {
