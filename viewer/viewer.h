@@ -9,7 +9,8 @@
 //   return app.exec();                             // ends when the last platform window has closed
 //
 // While it lives, the viewer is the context's message-box handler, response-window driver and the listener
-// of its pointer shape; at its end it gives the context a recording handler and a scripted driver back.
+// of its pointer shape, and it tells the context when the application is deactivated and activated; at its
+// end it gives the context a recording handler and a scripted driver back.
 #pragma once
 
 #include <QImage>
@@ -21,6 +22,7 @@
 
 #include "platform/ui/context.h"
 #include "platform/ui/window.h"
+#include "viewer/activation.h"
 #include "viewer/picture_store.h"
 #include "viewer/pointer_cursor.h"
 #include "viewer/qt_owned.h"
@@ -82,6 +84,7 @@ class Viewer {
     std::shared_ptr<QtResponseDriver> driver_;
     std::vector<WidgetPtr> widgets_;
     QTimer timer_;
+    ApplicationActivation activation_{*this};
     uint64_t painted_revision_ = 0;
     bool quitting_ = false;
     bool quit_when_empty_ = true;

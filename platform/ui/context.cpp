@@ -158,6 +158,26 @@ int Context::SetFocusTo(GraphicObject* target) {
     return 1;
 }
 
+void Context::Deactivate() {
+    if (deactivated_) return;
+    deactivated_ = true;
+    DispatchScope scope(*this);
+    Ref<GraphicObject> previous = focus_;
+    focus_before_deactivation_ = previous;
+    focus_.Reset();
+    NoteChange();
+    if (GraphicObject* old = previous.get()) old->RaiseLoseFocus();
+}
+
+void Context::Activate() {
+    if (!deactivated_) return;
+    deactivated_ = false;
+    Ref<GraphicObject> back = std::move(focus_before_deactivation_);
+    focus_before_deactivation_.Reset();
+    // A hidden control keeps no keyboard that the user cannot see.
+    if (!focus_.get() && back.get() && IsShown(*back)) SetFocusTo(back.get());
+}
+
 void Context::SetMessageBoxHandler(std::shared_ptr<MessageBoxHandler> handler) {
     if (!handler) handler = std::make_shared<RecordedMessageBoxes>();
     recorded_boxes_ = std::dynamic_pointer_cast<RecordedMessageBoxes>(handler);

@@ -96,6 +96,13 @@ class Context {
     int SetFocusTo(GraphicObject* target);
     // The window that last received the focus or was last opened.
     Window* active_window() const;
+    // The application lost the activation to another one: the focus leaves its control, whose losefocus
+    // runs with the focus on nothing. Nothing happens while the application is inactive already.
+    void Deactivate();
+    // The application is active again: the control that lost the focus at the deactivation gets it back,
+    // unless something else took the focus meanwhile, or it is hidden now or can no longer take it.
+    void Activate();
+    bool application_active() const { return !deactivated_; }
 
     // ---- Input ----
     detail::InputState& input() { return input_; }
@@ -174,6 +181,8 @@ class Context {
 
     Ref<GraphicObject> focus_;
     Ref<Window> active_window_;
+    bool deactivated_ = false;
+    Ref<GraphicObject> focus_before_deactivation_;
     detail::InputState input_;
     std::string pointer_shape_ = "Arrow!";
     std::function<void(const std::string&)> pointer_listener_;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/ui/context.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
 #include "tests/dropdown/panel_host.h"
@@ -92,6 +93,8 @@ TEST(ClosingTest, TheFocusChecks) {
         {"the focus arriving in the month menu", 6, nothing,
          focus([](PanelHost& h) { return h.monthopts().dw_1; }), false, "0"},
         {"the focus on the panel object itself", 6, nothing, focus([](PanelHost& h) { return &h.panel(); }),
+         false, "0"},
+        {"switching to another application", 6, nothing, [](PanelHost&) { rt::ui::Runtime().Deactivate(); },
          false, "0"},
     };
     for (const Case& c : cases) {

@@ -133,6 +133,44 @@ TEST(FocusTest, ADestroyedFocusHolderLeavesTheFocusOnNothingSilently) {
     EXPECT_THAT(runtime->trace().Only({"losefocus", "getfocus"}), ElementsAre("cb_b.getfocus"));
 }
 
+TEST(FocusTest, DeactivationTakesTheFocusAwayAndActivationGivesItBack) {
+    ScopedRuntime runtime;
+    Ref<w_focus> w;
+    Open(w);
+    w->cb_b->SetFocus();
+    w->seen.clear();
+    runtime->Deactivate();
+    EXPECT_EQ(GetFocus(), nullptr);
+    runtime->Deactivate();
+    EXPECT_THAT(w->seen, ElementsAre("cb_b loses, focus none")) << "once";
+    runtime->Activate();
+    EXPECT_EQ(GetFocus(), w->cb_b);
+    EXPECT_THAT(w->seen, ElementsAre("cb_b loses, focus none", "cb_b gets, focus cb_b"));
+
+    struct Case {
+        const char* label;
+        Control* focused;                 // has the focus when the application is deactivated
+        std::function<void()> meanwhile;  // while it is inactive
+        GraphicObject* expected;          // the focus after the activation
+    };
+    const Case cases[] = {
+        {"a script gave the focus elsewhere", w->cb_b, [&] { w->cb_c->SetFocus(); }, w->cb_c},
+        {"the control was disabled", w->cb_b, [&] { w->cb_b->Enabled = false; }, nullptr},
+        {"the control was hidden", w->cb_b, [&] { w->cb_b->Visible = false; }, nullptr},
+        {"the control was destroyed", w->uo_1->cb_inner, [&] { w->CloseUserObject(w->uo_1); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.focused->SetFocus();
+        runtime->Deactivate();
+        c.meanwhile();
+        runtime->Activate();
+        EXPECT_EQ(GetFocus(), c.expected);
+        w->cb_b->Enabled = true;
+        w->cb_b->Visible = true;
+    }
+}
+
 TEST(FocusTest, FocusMovesBetweenWindows) {
     ScopedRuntime runtime;
     Ref<w_focus> first;

@@ -6,11 +6,13 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <functional>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/context.h"
@@ -141,6 +143,7 @@ class InputBridge : public ::testing::Test {
         return viewer.WidgetFor(window);
     }
 
+    QApplication& app = TestApp();  // before the viewer, which watches the application
     ScopedRuntime runtime;
     Viewer viewer{*runtime};
     Ref<w_main> w;
@@ -203,6 +206,40 @@ TEST_F(InputBridge, TheHourglassShowsWhileTheScriptWorks) {
     EXPECT_EQ(during_box, "none");
     EXPECT_THAT(w->cursors, ElementsAre("wait", "wait"));
     EXPECT_EQ(w_main::ShownCursor(), "none");
+}
+
+// Lets Qt run until `done` holds, at most `ms` milliseconds; whether it holds.
+bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+void SendApplicationState(Qt::ApplicationState state) {
+    QApplicationStateChangeEvent event(state);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+}
+
+TEST_F(InputBridge, SwitchingToAnotherApplicationTakesTheFocusAwayUntilItComesBack) {
+    ClickWidget(Widget(*w), Middle(*w->cb_save));
+    ASSERT_EQ(GetFocus(), w->cb_save);
+    runtime->trace().Clear();
+    // A window of the application closing before the next one is activated is no switch.
+    SendApplicationState(Qt::ApplicationInactive);
+    SendApplicationState(Qt::ApplicationActive);
+    ProcessEvents();
+    EXPECT_FALSE(WaitFor([] { return GetFocus() == nullptr; }, 300));
+    EXPECT_TRUE(runtime->trace().Only({"losefocus", "getfocus"}).empty());
+
+    SendApplicationState(Qt::ApplicationInactive);
+    EXPECT_TRUE(WaitFor([] { return GetFocus() == nullptr; }));
+    EXPECT_THAT(runtime->trace().Only({"losefocus", "getfocus"}), ElementsAre("cb_save.losefocus"));
+    SendApplicationState(Qt::ApplicationActive);
+    EXPECT_EQ(GetFocus(), w->cb_save);
+    EXPECT_THAT(runtime->trace().Only({"losefocus", "getfocus"}),
+                ElementsAre("cb_save.losefocus", "cb_save.getfocus"));
 }
 
 TEST_F(InputBridge, MessageBoxIsARealDialog) {
