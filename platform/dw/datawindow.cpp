@@ -450,18 +450,22 @@ DataWindow* DataWindow::GetChild(std::string_view column) {
 
 // ---- Edit text ------------------------------------------------------------------------------------------
 
-void DataWindow::SetText(std::string text) {
+int DataWindow::SetText(std::string text) {
+    if (editor_) return editor_->SetEditText(std::move(text));
     edit_text_ = std::move(text);
     edit_text_set_ = true;
+    return 1;
 }
 
 std::string DataWindow::GetText() const {
+    if (editor_) return editor_->EditText();
     if (edit_text_set_) return edit_text_;
     auto v = GetItem(current_row_, current_column_);
     return v && !v->is_null() ? ToText(*v) : "";
 }
 
 int DataWindow::AcceptText() {
+    if (editor_) return editor_->AcceptEdit();
     if (!edit_text_set_) return 1;
     if (current_row_ < 1 || current_column_ < 1) {
         edit_text_set_ = false;

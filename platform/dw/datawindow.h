@@ -55,6 +55,18 @@ struct RedrawCounts {
     int64_t on = 0;
 };
 
+// The edit control over a DataWindow's current item, which a control that shows the DataWindow keeps
+// (platform/ui): while one is attached, SetText, GetText and AcceptText are the edit's.
+class ItemEditor {
+  public:
+    virtual std::string EditText() const = 0;
+    virtual int SetEditText(std::string text) = 0;
+    virtual int AcceptEdit() = 0;
+
+  protected:
+    ~ItemEditor() = default;
+};
+
 class DataWindow {
   public:
     // An instance without a DataWindow object: every operation answers as for an object without rows.
@@ -180,11 +192,16 @@ class DataWindow {
     // does not exist or has another edit style.
     DataWindow* GetChild(std::string_view column);
 
-    // The text being edited in the current item (set by the control), applied by AcceptText.
-    void SetText(std::string text);
+    // The edit of the current item: with an editor attached (a DataWindow control's edit), its text,
+    // which AcceptText converts, checks through the control's events and stores. Without one, SetText
+    // keeps a text that AcceptText stores into the current item: 1, or -1 when it does not convert
+    // (nothing changes). GetText answers the pending text, or the current item's as text.
+    int SetText(std::string text);
     std::string GetText() const;
-    // Applies the edited text to the current item: 1, or -1 when it does not convert (nothing changes).
     int AcceptText();
+    // Attaches the edit that answers SetText, GetText and AcceptText (nullptr detaches it); the editor
+    // outlives the attachment.
+    void SetItemEditor(ItemEditor* editor) { editor_ = editor; }
 
     // How the current row is marked: 0 off, 1 a focus rectangle, 2 a hand (the runtime's Off!, FocusRect!,
     // Hand!). Any other value is refused (-1).
@@ -330,6 +347,7 @@ class DataWindow {
     int current_column_ = 0;
     std::string edit_text_;
     bool edit_text_set_ = false;
+    ItemEditor* editor_ = nullptr;
 
     bool redraw_ = true;
     int row_focus_indicator_ = 0;

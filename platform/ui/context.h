@@ -1,7 +1,7 @@
 // The runtime context: everything the window layer keeps that is not part of one object. Focus, the
 // pointer, the held keys, the posted-event queue, the message-box handler, the response-window driver, the
 // clock, the user-object classes, the DataWindow object registry, the Message object, the open windows and
-// the event trace all live here, in one explicit object.
+// the event trace, the clipboard and the text metrics all live here, in one explicit object.
 //
 // Runtime() is the one entry point to the current context; the global runtime functions (GetFocus,
 // MessageBox, KeyDown, ...) reach it through that. A test makes a fresh context for itself:
@@ -29,10 +29,12 @@
 #include "platform/core/clock.h"
 #include "platform/dw/registry.h"
 #include "platform/ui/classes.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/message.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/object.h"
 #include "platform/ui/ref.h"
+#include "platform/ui/text_metrics.h"
 #include "platform/ui/trace.h"
 
 namespace rt::ui {
@@ -51,6 +53,7 @@ struct InputState {
     Ref<Window> pointer_window;  // the window the pointer was last moved over
     Ref<Control> capture;        // the control that holds the mouse between press and release
     Ref<Control> hover;          // the control under the pointer (or the capture) after the last move
+    Ref<Control> popup;          // the control whose popup (an open drop-down list) lies over the window
     std::array<bool, 256> held{};
 };
 
@@ -116,6 +119,11 @@ class Context {
     void SetPointerShapeListener(std::function<void(const std::string&)> listener) {
         pointer_listener_ = std::move(listener);
     }
+    // The clipboard the edit controls cut, copy and paste through (clipboard.h: a viewer links it to the
+    // system's), and the widths of texts where a click lands in an edit (text_metrics.h).
+    Clipboard& clipboard() { return clipboard_; }
+    TextMetrics& text_metrics() { return text_metrics_; }
+    const TextMetrics& text_metrics() const { return text_metrics_; }
 
     // ---- Message boxes, response windows, the Message object ----
     MessageBoxHandler& message_box_handler() { return *message_boxes_; }
@@ -186,6 +194,8 @@ class Context {
     detail::InputState input_;
     std::string pointer_shape_ = "Arrow!";
     std::function<void(const std::string&)> pointer_listener_;
+    Clipboard clipboard_;
+    TextMetrics text_metrics_;
     std::vector<Ref<Window>> modal_stack_;
 
     std::shared_ptr<RecordedMessageBoxes> recorded_boxes_;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/keys.h"
@@ -77,8 +78,23 @@ class Control : public GraphicObject {
     virtual void InputRelease(Point local, bool inside) { (void)local, (void)inside; }
     // A key while the control has the focus: raises keydown; its result (1 stops the runtime's handling).
     virtual long InputKey(KeyCode key, uint32_t flags) { return keydown(key, flags); }
+    // A key the control's event let through, before the window's own keys: true when the control uses it
+    // itself (Enter or Esc in an open drop-down list, Tab between a DataWindow's columns), so that it
+    // presses no Default or Cancel button and moves no focus.
+    virtual bool InputClaimKey(KeyCode key, uint32_t flags) { return (void)key, (void)flags, false; }
     // The runtime's own handling of a key the control's event let through (Space on a button, ...).
     virtual void InputDefaultKey(KeyCode key, uint32_t flags) { (void)key, (void)flags; }
+    // Text that a key produced or an input method committed, while the control has the focus (UTF-8, as
+    // it came: the control cleans it).
+    virtual void InputText(std::string_view text) { (void)text; }
+    // A popup of the control (a drop-down list) may lie outside its rectangle, over the rest of the window:
+    // while the control is the context's popup (input().popup), points where PopupContains is true (relative
+    // to the control) go to the control first, and a press anywhere else first closes the popup.
+    virtual bool PopupContains(Point local) const { return (void)local, false; }
+    virtual void ClosePopup() {}
+    // The mouse wheel turned by `notches` (positive: down) with the pointer at `local`: true when the
+    // control scrolled something.
+    virtual bool InputWheel(Point local, int32_t notches) { return (void)local, (void)notches, false; }
     // Whether a click moves the focus to the control (not for the background of a container).
     virtual bool FocusOnClick() const { return AcceptsFocus(); }
 

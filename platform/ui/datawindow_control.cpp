@@ -28,9 +28,13 @@ std::string TraceText(const DwObject& dwo) {
 }
 
 DataWindowControl::DataWindowControl(std::string class_name)
-    : Control(ObjectType::DataWindow, std::move(class_name)), engine_(std::make_unique<dw::DataWindow>()) {}
+    : Control(ObjectType::DataWindow, std::move(class_name)), engine_(std::make_unique<dw::DataWindow>()) {
+    engine_->SetItemEditor(this);
+}
 
-DataWindowControl::~DataWindowControl() = default;
+DataWindowControl::~DataWindowControl() {
+    engine_->SetItemEditor(nullptr);
+}
 
 int DataWindowControl::SetDataObject(std::string_view name) {
     Context* ctx = context();
@@ -83,20 +87,21 @@ DataWindowControl::Area DataWindowControl::Content() const {
     return a;
 }
 
-double DataWindowControl::UnitsPerRuntimeUnitX() const {
-    const std::string units = engine_->Describe("DataWindow.Units");
-    if (units == "1") return PixelsPerUnit(Axis::Horizontal);
-    if (units == "2") return 197.0 / 87.0;
-    if (units == "3") return 502.0 / 87.0;
+double DataWindowUnitsPerRuntimeUnit(const dw::DataWindow& dw, Axis axis) {
+    const std::string units = dw.Describe("DataWindow.Units");
+    const bool across = axis == Axis::Horizontal;
+    if (units == "1") return PixelsPerUnit(axis);
+    if (units == "2") return 197.0 / (across ? 87.0 : 76.0);
+    if (units == "3") return 502.0 / (across ? 87.0 : 76.0);
     return 1.0;
 }
 
+double DataWindowControl::UnitsPerRuntimeUnitX() const {
+    return DataWindowUnitsPerRuntimeUnit(*engine_, Axis::Horizontal);
+}
+
 double DataWindowControl::UnitsPerRuntimeUnitY() const {
-    const std::string units = engine_->Describe("DataWindow.Units");
-    if (units == "1") return PixelsPerUnit(Axis::Vertical);
-    if (units == "2") return 197.0 / 76.0;
-    if (units == "3") return 502.0 / 76.0;
-    return 1.0;
+    return DataWindowUnitsPerRuntimeUnit(*engine_, Axis::Vertical);
 }
 
 int64_t DataWindowControl::ZoomPercent() const {
@@ -241,7 +246,10 @@ void DataWindowControl::EnsureVisible(int64_t row) {
 }
 
 void DataWindowControl::MoveToRow(int64_t row) {
-    if (row == engine_->GetRow() || engine_->SetRow(row) != 1) return;
+    if (row == engine_->GetRow() || row < 1 || row > engine_->RowCount()) return;
+    // The edit's text goes into its item first; a refused text keeps the user on its row.
+    Ref<Control> self(this);
+    if (AcceptText() != 1 || !IsValid(self) || engine_->SetRow(row) != 1) return;
     EnsureVisible(row);
     if (Context* ctx = context()) ctx->NoteChange();
     rowfocuschanged(row);
@@ -250,12 +258,38 @@ void DataWindowControl::MoveToRow(int64_t row) {
 // ---- Input
 // ---------------------------------------------------------------------------------------------------
 
-void DataWindowControl::InputPointerMove(uint32_t, Point local) {
+void DataWindowControl::InputPointerMove(uint32_t flags, Point local) {
+    if (list_.open) {
+        const int64_t hovered = PopupContains(local) ? ListRowAt(local) : 0;
+        if (hovered != list_.hovered) {
+            list_.hovered = hovered;
+            if (Context* ctx = context()) ctx->NoteChange();
+        }
+        if (list_.pressed && hovered > 0) ListMoveTo(hovered);
+        if (PopupContains(local)) return;
+    }
+    if (edit_.selecting && (flags & LeftButtonFlag) && EditActive()) {
+        edit_.line.SetCaret(CaretAt(local), Select::Yes);
+        Scrolled();
+    }
     DwHit hit = HitTestAt(local);
     dwnmousemove(local.x, local.y, hit.row, hit.object);
 }
 
 void DataWindowControl::InputPress(Point local) {
+    if (list_.open) {
+        if (PopupContains(local)) {
+            list_.pressed = true;
+            if (const int64_t row = ListRowAt(local); row > 0) ListMoveTo(row);
+            return;
+        }
+        // A press on the cell the list drops from closes it, and ends there.
+        const EditView edit = Edit();
+        CloseList(true);
+        if (edit.active && local.x >= edit.cell.x && local.y >= edit.cell.y &&
+            local.x < edit.cell.x + edit.cell.width && local.y < edit.cell.y + edit.cell.height)
+            return;
+    }
     DwHit hit = HitTestAt(local);
     const bool button = hit.object.type == "button";
     pressed_button_ = button ? hit.object.name : std::string();
@@ -267,10 +301,38 @@ void DataWindowControl::InputPress(Point local) {
     }
     Ref<Control> self(this);
     const long result = clicked(local.x, local.y, hit.row, hit.object);
-    if (IsValid(self) && result != 1 && hit.row > 0) MoveToRow(hit.row);
+    if (!IsValid(self) || result == 1 || hit.row <= 0) return;
+    // The item under the pointer becomes current and takes the edit.
+    int column = 0;
+    if (hit.object.type == "column") {
+        const int c = engine_->definition().FindColumn(hit.object.name);
+        if (c >= 0 && Editable(c + 1, hit.row)) column = c + 1;
+    }
+    if (column > 0 && hit.row == engine_->GetRow() && column != EditColumn()) {
+        if (!MoveToColumn(column)) return;
+    }
+    MoveToRow(hit.row);
+    if (!IsValid(self) || engine_->GetRow() != hit.row || column == 0) return;
+    if (column != EditColumn() && !MoveToColumn(column)) return;
+    const EditView edit = Edit();
+    if (!edit.active) return;
+    const bool on_arrow = edit.arrow && local.x >= edit.arrow->x;
+    if (edit.drop_down && (!edit.typing || on_arrow)) {
+        OpenDropDown();
+        return;
+    }
+    edit_.line.SetCaret(CaretAt(local), KeyDown(KeyCode::Shift) ? Select::Yes : Select::No);
+    edit_.selecting = true;
+    Scrolled();
 }
 
 void DataWindowControl::InputRelease(Point local, bool inside) {
+    edit_.selecting = false;
+    if (list_.pressed) {
+        list_.pressed = false;
+        if (const int64_t row = PopupContains(local) ? ListRowAt(local) : 0; row > 0) Pick(row);
+        return;
+    }
     const std::string pressed = std::move(pressed_button_);
     pressed_button_.clear();
     if (pressed.empty() || !inside) return;
@@ -279,7 +341,46 @@ void DataWindowControl::InputRelease(Point local, bool inside) {
     buttonclicked(hit.row, 0, hit.object);
 }
 
+bool DataWindowControl::InputClaimKey(KeyCode key, uint32_t flags) {
+    if (list_.open && !ListOpen()) CloseList(false);
+    if (ListOpen()) {
+        if (key == KeyCode::Enter) {
+            if (const dw::DataWindow* child = ListChild()) Pick(child->GetRow());
+            return true;
+        }
+        if (key == KeyCode::Escape) {
+            CloseList(true);
+            return true;
+        }
+        if (key == KeyCode::Tab) CloseList(true);
+    }
+    if (key != KeyCode::Tab || !EditActive()) return false;
+    // Tab and Shift+Tab go to the row's next or previous column in tab order; past the last or the first
+    // they leave the control, once its text is in.
+    const bool backward = (flags & ShiftFlag) != 0;
+    const std::vector<int> order = TabColumns();
+    const auto at = std::find(order.begin(), order.end(), edit_.column);
+    if (at != order.end()) {
+        if (backward) {
+            for (auto it = std::make_reverse_iterator(at); it != order.rend(); ++it) {
+                if (Editable(*it, edit_.row)) return MoveToColumn(*it), true;
+            }
+        } else {
+            for (auto it = at + 1; it != order.end(); ++it) {
+                if (Editable(*it, edit_.row)) return MoveToColumn(*it), true;
+            }
+        }
+    }
+    return AcceptText() != 1;
+}
+
 void DataWindowControl::InputDefaultKey(KeyCode key, uint32_t flags) {
+    if (list_.open && !ListOpen()) CloseList(false);
+    if (ListOpen()) {
+        ListKey(key, flags);
+        return;
+    }
+    if (EditActive() && EditKey(key, flags)) return;
     const int64_t rows = engine_->RowCount();
     if (rows == 0) return;
     const int64_t current = engine_->GetRow();
@@ -309,6 +410,30 @@ void DataWindowControl::InputDefaultKey(KeyCode key, uint32_t flags) {
     }
     target = std::clamp<int64_t>(target, 1, rows);
     MoveToRow(target);
+}
+
+bool DataWindowControl::MoveToColumn(int column) {
+    Ref<Control> self(this);
+    if (AcceptText() != 1 || !IsValid(self) || engine_->SetColumn(column) != 1) return false;
+    if (Context* ctx = context()) ctx->NoteChange();
+    return true;
+}
+
+void DataWindowControl::RaiseGetFocus() {
+    Ref<Control> self(this);
+    // The edit takes the current column, or the first in tab order.
+    if (engine_->GetColumn() == 0) {
+        if (const int column = EditColumn(); column > 0) engine_->SetColumn(column);
+    }
+    if (!edit_.changed) edit_ = EditState{};
+    getfocus();
+}
+
+void DataWindowControl::RaiseLoseFocus() {
+    Ref<Control> self(this);
+    CloseList(true);
+    AcceptText();  // a refused text stays in the edit
+    if (IsValid(self)) losefocus();
 }
 
 }  // namespace rt::ui

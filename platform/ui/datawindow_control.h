@@ -18,15 +18,44 @@
 // units) and, when Print.Preview.Rulers is on, after the rulers (kRulerWidth across, kRulerHeight down).
 // DataWindow units convert to runtime units by the object's Units (the same factors as the filter service
 // uses) and its Zoom.
+//
+// The edit. While the control has the focus, its current item takes the edit when its column has a tab
+// order (tabsequence above 0, and not 32766, which stands for none), is not protected at the row and
+// has the edit, editmask or drop-down DataWindow edit style. The control owns the edit (its text, caret,
+// selection and the open drop-down list); the engine owns the item. The edit follows its item until the
+// user changes the text: typing (InjectText), Backspace, Delete, Ctrl+X and Ctrl+V, each raising
+// editchanged; the arrows, Home, End, Shift with them, Ctrl+A and a click or drag in the text move the
+// caret and select; Ctrl+C copies (the clipboard is the context's). The column's limit (char(n), and
+// edit.limit or dddw.limit when not 0, counted as the runtime counts) caps what goes in. Accepting the
+// text (AcceptText, the user moving to another item, the focus leaving) converts it to the column's type
+// and, when the value differs, raises itemchanged; a refusal raises itemerror (see the events). Tab and
+// Shift+Tab move between the row's columns in tab order and leave the control past the last or first.
+//
+// A drop-down DataWindow column (dddw.name, .displaycolumn, .datacolumn, .percentwidth, .lines,
+// .allowedit, .useasborder, .vscrollbar, .case, .limit) shows the display value of its data value; with
+// useasborder an arrow lies at the cell's right. Its list is the child DataWindow that GetChild answers
+// (its rows, current row and first visible row are the list's), dropped under the cell (above it when the
+// screen has no room below), dddw.lines rows high at most and percentwidth of the cell wide. It opens on
+// a press on the arrow (anywhere on the cell without allowedit), on Alt+Down and on F4; in it, Up, Down,
+// PageUp, PageDown, Home and End move the current row, the pointer marks the row under it, Enter or a
+// click picks a row (the item takes the row's data value at once, through itemchanged), Esc and a press
+// elsewhere close it unchanged. Closed, Up and Down pick the row before or after the current one; without
+// allowedit a typed letter picks the next row whose display text begins with it, and with allowedit the
+// text is typed in as in any edit.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dw/datawindow.h"
 #include "platform/ui/control.h"
+#include "platform/ui/line_edit.h"
+#include "platform/ui/text_metrics.h"
+#include "platform/ui/units.h"
 
 namespace rt::ui {
 
@@ -47,7 +76,11 @@ struct DwHit {
 
 enum class RowFocusIndicator : uint8_t { Off, FocusRect, Hand };
 
-class DataWindowControl : public Control {
+// DataWindow units per runtime unit along `axis`, from the object's Units (0 runtime units, 1 pixels, 2
+// thousandths and 3 hundredths of an inch), the same factors as the filter service uses.
+double DataWindowUnitsPerRuntimeUnit(const dw::DataWindow& dw, Axis axis);
+
+class DataWindowControl : public Control, private dw::ItemEditor {
   public:
     explicit DataWindowControl(std::string class_name = {});
     ~DataWindowControl() override;
@@ -76,6 +109,18 @@ class DataWindowControl : public Control {
     // The user scrolled (scrollpos, pane): horizontally in DataWindow units, vertically to a first row.
     Event<long(int64_t, int32_t)> scrollhorizontal{this, "scrollhorizontal"};
     Event<long(int64_t)> scrollvertical{this, "scrollvertical"};
+    // The user changed the edit's text (row, dwo, data: the whole text now).
+    Event<long(int64_t, DwObject, std::string)> editchanged{this, "editchanged"};
+    // An edited value differs from the item and is about to be stored (row, dwo, data: the value as text;
+    // for a drop-down DataWindow its data value). 0 stores it; 1 refuses it, itemerror follows and the edit
+    // keeps the text; 2 keeps the item's value and the edit shows it again.
+    Event<long(int64_t, DwObject, std::string)> itemchanged{this, "itemchanged"};
+    // An edited value was refused: itemchanged answered 1, or the text does not convert to the column's
+    // type (row, dwo, data). 0 refuses it and shows the runtime's message box ("DataWindow Error", "Item
+    // '<data>' does not pass validation test."); 1 refuses it without a message; 2 stores it after all
+    // when it converts; 3 refuses it and the edit shows the item's value again. A refused value keeps the
+    // user where the edit is (a move to another item does not happen) and AcceptText answers -1.
+    Event<long(int64_t, DwObject, std::string)> itemerror{this, "itemerror"};
 
     // ---- The engine ----
     dw::DataWindow& engine() { return *engine_; }
@@ -119,6 +164,66 @@ class DataWindowControl : public Control {
     // The object under the pointer: "name<TAB>row" (row 0 outside the detail rows), "" over no object.
     std::string GetObjectAtPointer() const;
 
+    // ---- The edit and the drop-down list, as a viewer paints them ----
+    struct EditView {
+        bool active = false;  // the control has the focus and its current item takes the edit
+        int64_t row = 0;
+        int column = 0;  // the column's number, from 1
+        std::string column_name;
+        std::string text;  // what the edit shows: the text being edited, or the item's as the edit has it
+        // Byte offsets into `text`, on character boundaries; the selection lies between them.
+        size_t caret = 0;
+        size_t anchor = 0;
+        // Whether the text is typed into (a caret shows); a drop-down list without allowedit shows its
+        // text selected and takes letters to pick rows instead.
+        bool typing = false;
+        bool changed = false;  // the user changed the text and it is not accepted yet
+        Area cell;             // the item's cell, in control coordinates
+        // Where the text begins, in control coordinates, and how far it is moved left so that the caret
+        // shows (runtime units).
+        int32_t text_x = 0;
+        int32_t scroll = 0;
+        Font font;                  // the column's font, at the DataWindow's zoom
+        bool drop_down = false;     // a drop-down DataWindow column
+        std::optional<Area> arrow;  // its arrow (useasborder) at the cell's right, in control coordinates
+    };
+    // The edit as it is now (active false, and nothing else filled in, while it has no item).
+    EditView Edit() const;
+
+    struct DropDownView {
+        bool open = false;
+        // The list: the child DataWindow of the edited column (its rows, sort and design are the list's).
+        const dw::DataWindow* list = nullptr;
+        Area area;                  // in control coordinates; it may reach past the control, over the window
+        int32_t header_height = 0;  // the child's header band, then its rows (runtime units)
+        int32_t row_height = 0;
+        int64_t first_row = 0;    // the first row shown (the child's first visible row)
+        int64_t rows_shown = 0;   // how many rows the list has room for
+        int64_t current_row = 0;  // the child's current row, marked in the list
+        int64_t hovered_row = 0;  // the row under the pointer, 0 for none
+        bool scroll_bar = false;  // dddw.vscrollbar and more rows than room: a bar kScrollBarWidth wide
+    };
+    DropDownView DropDown() const;
+
+    // ---- The edit as a script reaches it ----
+    // Accepts the edit's text into the item (see itemchanged and itemerror): 1, or -1 when refused.
+    int AcceptText();
+    // The edit's text (the current item's as the edit shows it when the user has not changed it).
+    std::string GetText() const;
+    // Replaces the edit's text, as a script does (no editchanged): 1, or -1 without an editable item.
+    int SetText(std::string text);
+    // Opens the current item's drop-down list (1, or -1 when it has none or its cell is not shown),
+    // closes it unchanged, or scrolls it so that `first_row` shows first (1, or -1 while it is closed).
+    int OpenDropDown();
+    void CloseDropDown();
+    int ScrollDropDown(int64_t first_row);
+
+    // How far the text of an edit begins right of its cell's left edge, in runtime units.
+    static constexpr int32_t kEditTextMargin = 5;
+    // The rows a drop-down list shows without dddw.lines, and the rows one notch of the wheel scrolls.
+    static constexpr int64_t kDefaultListLines = 10;
+    static constexpr int64_t kWheelRows = 3;
+
     int SetRowFocusIndicator(RowFocusIndicator indicator);
     RowFocusIndicator row_focus_indicator() const { return row_focus_indicator_; }
     // Redraw of the control and of its engine.
@@ -139,9 +244,94 @@ class DataWindowControl : public Control {
     void InputPress(Point local) override;
     void InputRelease(Point local, bool inside) override;
     long InputKey(KeyCode key, uint32_t flags) override { return dwnkey(key, flags); }
+    bool InputClaimKey(KeyCode key, uint32_t flags) override;
     void InputDefaultKey(KeyCode key, uint32_t flags) override;
+    void InputText(std::string_view text) override;
+    bool PopupContains(Point local) const override;
+    void ClosePopup() override { CloseDropDown(); }
+    bool InputWheel(Point local, int32_t notches) override;
 
   private:
+    // The edit's own state: it follows the item (row, column) until the user changes the text.
+    struct EditState {
+        int64_t row = 0;
+        int column = 0;
+        LineEdit line;
+        bool changed = false;
+        int64_t picked = 0;      // the list row the text was picked from, 0 when typed
+        bool selecting = false;  // the left button went down in the text and is held
+        int32_t scroll = 0;
+    };
+    struct ListState {
+        bool open = false;
+        int64_t row = 0;  // the item it opened for
+        int column = 0;
+        int64_t hovered = 0;
+        bool pressed = false;    // the left button went down in the list
+        int64_t row_before = 0;  // the child's current and first rows when it opened
+        int64_t first_before = 0;
+    };
+
+    // dw::ItemEditor: the engine's SetText, GetText and AcceptText.
+    std::string EditText() const override { return GetText(); }
+    int SetEditText(std::string text) override { return SetText(std::move(text)); }
+    int AcceptEdit() override { return AcceptText(); }
+    void RaiseGetFocus() override;
+    void RaiseLoseFocus() override;
+
+    // ---- The edit (datawindow_edit.cpp) ----
+    bool Editable(int column, int64_t row) const;
+    // The column the edit is over: the current column, or without one the first in tab order.
+    int EditColumn() const;
+    // The columns in tab order.
+    std::vector<int> TabColumns() const;
+    bool EditActive() const;
+    // Brings the edit's state in line with the current item; false when there is no editable item.
+    bool Sync() const;
+    std::string ItemEditText(int64_t row, int column) const;
+    DwObject ColumnObject(int column) const;
+    // A dddw attribute of the edited column ("" when it has none).
+    std::string ColumnAttribute(int column, std::string_view attribute) const;
+    bool IsDropDown(int column) const;
+    bool AllowsTyping(int column) const;
+    Font ColumnFont(int column) const;
+    // Applies a change of the text by the user: the limit and case, editchanged.
+    void UserChanged();
+    void Scrolled();
+    // Moves the edit to `column` of the current row after accepting the text; false when refused.
+    bool MoveToColumn(int column);
+    bool EditKey(KeyCode key, uint32_t flags);
+    size_t CaretAt(Point local) const;
+    // The data value of a text for the column (a dddw's display text found in its child).
+    std::string DataValueOf(const std::string& text) const;
+    // Stores a value the user picked from the list (row of the child) through itemchanged.
+    void Pick(int64_t child_row);
+    // Ends an accept: the edit follows its item again, or keeps the refused text.
+    void Settle(bool keep_text);
+
+    // ---- The drop-down list (datawindow_dropdown.cpp) ----
+    struct ListLayout {
+        Area area;
+        int32_t header_height = 0;
+        int32_t row_height = 1;
+        int64_t rows_shown = 1;
+        bool scroll_bar = false;
+    };
+    // The child DataWindow of the edited column (nullptr without one).
+    dw::DataWindow* ListChild() const;
+    // Where the list drops for the edited item; nullopt when its cell is not shown.
+    std::optional<ListLayout> Layout() const;
+    // True while the list is open over the item it opened for.
+    bool ListOpen() const;
+    // The list row under `local`, 0 for none (the header, the scroll bar, past the rows).
+    int64_t ListRowAt(Point local) const;
+    bool ListKey(KeyCode key, uint32_t flags);
+    void ListMoveTo(int64_t row);
+    // Closes the list: `restore` puts the child's current and first rows back as they were when it opened.
+    void CloseList(bool restore);
+    void StepPick(int64_t delta);
+    void PickByLetter(std::string_view text);
+
     void MoveToRow(int64_t row);
     void EnsureVisible(int64_t row);
     // A point of the control in DataWindow units of the content (scroll and zoom undone); false outside.
@@ -152,6 +342,9 @@ class DataWindowControl : public Control {
     // The button object pressed, until the release.
     std::string pressed_button_;
     int64_t pressed_row_ = 0;
+    mutable EditState edit_;
+    ListState list_;
+    bool accepting_ = false;  // itemchanged or itemerror is running
 };
 
 }  // namespace rt::ui

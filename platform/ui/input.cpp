@@ -1,8 +1,13 @@
 // Routing injected pointer and key input to controls.
 #include "platform/ui/input.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "platform/core/utf8.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/context.h"
+#include "platform/ui/datawindow_control.h"
 #include "platform/ui/response.h"
 #include "platform/ui/tab_order.h"
 
@@ -54,6 +59,15 @@ Point LocalPointer(const Control& control, const detail::InputState& in) {
     return {in.screen_x - w->WorkSpaceX() - at.x, in.screen_y - w->WorkSpaceY() - at.y};
 }
 
+// The control whose open popup lies under `point` of `window`, or nullptr.
+Control* PopupAt(const detail::InputState& in, const Window& window, Point point) {
+    Control* popup = in.popup.get();
+    if (!popup || popup->HoldingWindow() != &window || !IsShown(*popup) || !IsEnabledInTree(*popup))
+        return nullptr;
+    const Point at = popup->WindowPosition();
+    return popup->PopupContains({point.x - at.x, point.y - at.y}) ? popup : nullptr;
+}
+
 PushButtonBase* FindButton(ControlContainer& container, bool want_default) {
     for (Control* c : container.Controls()) {
         if (PushButtonBase* b = AsPushButton(c)) {
@@ -65,6 +79,28 @@ PushButtonBase* FindButton(ControlContainer& container, bool want_default) {
         }
     }
     return nullptr;
+}
+
+// Holds the modifier keys that `flags` name (those not held already) while `body` runs.
+void WithModifiersHeld(uint32_t flags, const std::function<void()>& body) {
+    auto& held = Runtime().input().held;
+    struct Modifier {
+        uint32_t flag;
+        KeyCode key;
+    };
+    const Modifier modifiers[] = {
+        {ShiftFlag, KeyCode::Shift}, {ControlFlag, KeyCode::Control}, {AltFlag, KeyCode::Alt}};
+    bool pressed[3] = {false, false, false};
+    for (int i = 0; i < 3; ++i) {
+        if ((flags & modifiers[i].flag) && !held[Code(modifiers[i].key)]) {
+            held[Code(modifiers[i].key)] = true;
+            pressed[i] = true;
+        }
+    }
+    body();
+    for (int i = 0; i < 3; ++i) {
+        if (pressed[i]) held[Code(modifiers[i].key)] = false;
+    }
 }
 
 }  // namespace
@@ -84,7 +120,8 @@ void InjectPointerMove(Window& window, int32_t x, int32_t y) {
             in.hover.Reset();
             return;
         }
-        target = HitTest(window, {x, y}).control;
+        target = PopupAt(in, window, {x, y});
+        if (!target) target = HitTest(window, {x, y}).control;
     }
     in.hover = Ref<Control>(target);
     if (!target || !IsEnabledInTree(*target)) return;
@@ -99,8 +136,19 @@ void InjectButtonDown(MouseButton button) {
     if (button != MouseButton::Left) return;
     Window* w = in.pointer_window.get();
     if (!w || !InputAllowed(*w)) return;
-    Hit hit = HitTest(*w, {w->PointerX(), w->PointerY()});
-    Control* target = hit.control;
+    const Point point{w->PointerX(), w->PointerY()};
+    Control* target = PopupAt(in, *w, point);
+    if (!target) {
+        Ref<Window> window(w);
+        target = HitTest(*w, point).control;
+        // A press beside an open popup closes it; its own control decides for a press on itself.
+        if (Control* popup = in.popup.get(); popup && popup != target) {
+            Ref<Control> target_ref(target);
+            popup->ClosePopup();
+            if (!IsValid(window)) return;
+            target = target_ref.get();
+        }
+    }
     if (!target || !IsEnabledInTree(*target)) return;  // a disabled control swallows the press
     Ref<Control> ref(target);
     in.capture = ref;
@@ -137,6 +185,7 @@ void InjectKeyDown(KeyCode key, uint32_t flags) {
     Ref<Control> control(dynamic_cast<Control*>(focus));
     if (control && IsEnabledInTree(*control)) {
         if (control->InputKey(key, flags) == 1) return;
+        if (IsValid(control) && control->InputClaimKey(key, flags)) return;
     }
     if (!IsValid(window_ref)) return;
     switch (key) {
@@ -168,6 +217,38 @@ void InjectKeyUp(KeyCode key) {
     if (code >= 0 && code <= 255) ctx.input().held[static_cast<size_t>(code)] = false;
 }
 
+void InjectText(std::string_view text) {
+    Context& ctx = Runtime();
+    DispatchScope scope(ctx);
+    GraphicObject* focus = ctx.focus();
+    Window* window = focus ? focus->HoldingWindow() : nullptr;
+    auto* control = dynamic_cast<Control*>(focus);
+    if (!control || !window || !InputAllowed(*window) || !IsEnabledInTree(*control)) return;
+    control->InputText(text);
+}
+
+bool InjectWheel(int32_t notches) {
+    Context& ctx = Runtime();
+    DispatchScope scope(ctx);
+    auto& in = ctx.input();
+    Window* w = in.pointer_window.get();
+    if (!w || !InputAllowed(*w) || notches == 0) return false;
+    const Point point{w->PointerX(), w->PointerY()};
+    Control* target = PopupAt(in, *w, point);
+    if (!target) target = HitTest(*w, point).control;
+    if (!target || !IsEnabledInTree(*target)) return false;
+    const Point at = target->WindowPosition();
+    return target->InputWheel({point.x - at.x, point.y - at.y}, notches);
+}
+
+void InjectDropDownPointerMove(DataWindowControl& control, int32_t x, int32_t y) {
+    const DataWindowControl::DropDownView list = control.DropDown();
+    Window* w = control.HoldingWindow();
+    if (!list.open || !w) return;
+    const Point at = control.WindowPosition();
+    InjectPointerMove(*w, at.x + list.area.x + x, at.y + list.area.y + y);
+}
+
 void PointAt(Control& control, int32_t dx, int32_t dy) {
     Window* w = control.HoldingWindow();
     if (!w) return;
@@ -191,24 +272,41 @@ void Click(Control& control, int32_t dx, int32_t dy) {
 }
 
 void PressKey(KeyCode key, uint32_t flags) {
-    auto& held = Runtime().input().held;
-    struct Modifier {
-        uint32_t flag;
-        KeyCode key;
-    };
-    const Modifier modifiers[] = {
-        {ShiftFlag, KeyCode::Shift}, {ControlFlag, KeyCode::Control}, {AltFlag, KeyCode::Alt}};
-    bool pressed[3] = {false, false, false};
-    for (int i = 0; i < 3; ++i) {
-        if ((flags & modifiers[i].flag) && !held[Code(modifiers[i].key)]) {
-            held[Code(modifiers[i].key)] = true;
-            pressed[i] = true;
+    WithModifiersHeld(flags, [&] {
+        InjectKeyDown(key, flags);
+        InjectKeyUp(key);
+    });
+}
+
+void TypeText(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const Utf8Char c = DecodeUtf8(text, i);
+        const size_t bytes = std::max<size_t>(c.bytes, 1);
+        const std::string_view one = text.substr(i, bytes);
+        i += bytes;
+        KeyCode key = KeyCode::None;
+        uint32_t flags = NoKeyFlags;
+        const uint32_t code = c.code;
+        if (code >= 'a' && code <= 'z') {
+            key = static_cast<KeyCode>(static_cast<int32_t>(KeyCode::A) + static_cast<int32_t>(code - 'a'));
+        } else if (code >= 'A' && code <= 'Z') {
+            key = static_cast<KeyCode>(static_cast<int32_t>(KeyCode::A) + static_cast<int32_t>(code - 'A'));
+            flags = ShiftFlag;
+        } else if (code >= '0' && code <= '9') {
+            key =
+                static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Key0) + static_cast<int32_t>(code - '0'));
+        } else if (code == ' ') {
+            key = KeyCode::Space;
         }
-    }
-    InjectKeyDown(key, flags);
-    InjectKeyUp(key);
-    for (int i = 0; i < 3; ++i) {
-        if (pressed[i]) held[Code(modifiers[i].key)] = false;
+        if (key == KeyCode::None) {
+            InjectText(one);
+            continue;
+        }
+        WithModifiersHeld(flags, [&] {
+            InjectKeyDown(key, flags);
+            InjectText(one);
+            InjectKeyUp(key);
+        });
     }
 }
 

@@ -35,8 +35,12 @@ enum class KeyCode : int32_t {
     Key0 = 48,
     Key9 = 57,
     A = 65,
+    C = 67,
+    V = 86,
+    X = 88,
     Z = 90,
     F1 = 112,
+    F4 = 115,
     F12 = 123,
 };
 

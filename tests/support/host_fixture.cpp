@@ -96,4 +96,8 @@ void ScriptedHost::Key(KeyCode key, uint32_t flags) {
     PressKey(key, flags);
 }
 
+void ScriptedHost::TypeText(std::string_view text) {
+    rt::ui::TypeText(text);
+}
+
 }  // namespace rt::ui::testing

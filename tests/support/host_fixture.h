@@ -6,6 +6,7 @@
 //   host.AddRows({{"1", "Oslo"}, {"2", std::nullopt}});
 //   host.ClickObject("city", 2);              // pointer over row 2's city, press, release
 //   host.Key(KeyCode::Down);
+//   host.TypeText("Zürich");                 // keys and their text, one character after another
 //   EXPECT_EQ(host.engine().GetRow(), 3);
 //   EXPECT_THAT(host.trace().Only({"clicked"}), ...);
 //
@@ -86,6 +87,8 @@ class ScriptedHost {
     void Click(int32_t x, int32_t y);
     void ClickObject(std::string_view object, int64_t row = 0, int32_t dx = -1, int32_t dy = -1);
     void Key(KeyCode key, uint32_t flags = NoKeyFlags);
+    // Types `text` into whatever has the focus, key by key as a person does (input.h TypeText).
+    void TypeText(std::string_view text);
 
   private:
     ScopedRuntime runtime_;

@@ -1,0 +1,160 @@
+// The one-line edit: cleaning what comes in, the limit, the caret and the selection.
+#include "platform/ui/line_edit.h"
+
+#include <algorithm>
+
+#include "platform/core/strings.h"
+#include "platform/core/utf8.h"
+
+namespace rt::ui {
+
+namespace {
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+bool IsControl(uint32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+// The start of the character before byte `i` (0 at the start).
+size_t PreviousBoundary(std::string_view s, size_t i) {
+    if (i == 0) return 0;
+    size_t j = i - 1;
+    while (j > 0 && !IsCharBoundary(s, j))
+        --j;
+    return j;
+}
+
+// The end of the character that starts at byte `i` (the text's end at or past it).
+size_t NextBoundary(std::string_view s, size_t i) {
+    if (i >= s.size()) return s.size();
+    const Utf8Char c = DecodeUtf8(s, i);
+    return i + std::max<size_t>(c.bytes, 1);
+}
+
+}  // namespace
+
+std::string CleanInput(std::string_view text, int64_t max_units) {
+    std::string out;
+    int64_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const Utf8Char c = DecodeUtf8(text, i);
+        i += std::max<size_t>(c.bytes, 1);
+        if (c.valid() && IsControl(c.code)) continue;
+        units += c.units;
+        if (max_units > 0 && units > max_units) break;
+        if (c.valid()) {
+            out.append(text.substr(i - c.bytes, c.bytes));
+        } else {
+            AppendUtf8(kReplacement, out);
+        }
+    }
+    return out;
+}
+
+LineEdit::LineEdit(std::string text, int64_t limit) {
+    SetLimit(limit);
+    SetText(std::move(text));
+}
+
+std::string_view LineEdit::selected() const {
+    const size_t from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
+    return std::string_view(text_).substr(from, to - from);
+}
+
+void LineEdit::SetText(std::string text) {
+    text_ = std::move(text);
+    anchor_ = 0;
+    caret_ = text_.size();
+}
+
+bool LineEdit::Insert(std::string_view typed) {
+    const size_t from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
+    std::string clean;
+    if (limit_ > 0) {
+        const std::string_view text = text_;
+        const int64_t kept = text::Len(text.substr(0, from)) + text::Len(text.substr(to));
+        if (kept >= limit_) return false;
+        clean = CleanInput(typed, limit_ - kept);
+    } else {
+        clean = CleanInput(typed);
+    }
+    if (clean.empty()) return false;
+    text_.replace(from, to - from, clean);
+    caret_ = anchor_ = from + clean.size();
+    return true;
+}
+
+bool LineEdit::RemoveSelection() {
+    if (!has_selection()) return false;
+    const size_t from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
+    text_.erase(from, to - from);
+    caret_ = anchor_ = from;
+    return true;
+}
+
+bool LineEdit::Backspace() {
+    if (RemoveSelection()) return true;
+    if (caret_ == 0) return false;
+    const size_t from = PreviousBoundary(text_, caret_);
+    text_.erase(from, caret_ - from);
+    caret_ = anchor_ = from;
+    return true;
+}
+
+bool LineEdit::Delete() {
+    if (RemoveSelection()) return true;
+    if (caret_ >= text_.size()) return false;
+    text_.erase(caret_, NextBoundary(text_, caret_) - caret_);
+    anchor_ = caret_;
+    return true;
+}
+
+std::string LineEdit::CutSelection() {
+    std::string cut(selected());
+    RemoveSelection();
+    return cut;
+}
+
+void LineEdit::Place(size_t position, Select select) {
+    caret_ = position;
+    if (select == Select::No) anchor_ = position;
+}
+
+void LineEdit::Left(Select select) {
+    if (select == Select::No && has_selection()) {
+        Place(std::min(caret_, anchor_), Select::No);
+        return;
+    }
+    Place(PreviousBoundary(text_, caret_), select);
+}
+
+void LineEdit::Right(Select select) {
+    if (select == Select::No && has_selection()) {
+        Place(std::max(caret_, anchor_), Select::No);
+        return;
+    }
+    Place(NextBoundary(text_, caret_), select);
+}
+
+void LineEdit::Home(Select select) {
+    Place(0, select);
+}
+
+void LineEdit::End(Select select) {
+    Place(text_.size(), select);
+}
+
+void LineEdit::SelectAll() {
+    anchor_ = 0;
+    caret_ = text_.size();
+}
+
+void LineEdit::SetCaret(size_t position, Select select) {
+    position = std::min(position, text_.size());
+    while (position > 0 && !IsCharBoundary(text_, position))
+        --position;
+    Place(position, select);
+}
+
+}  // namespace rt::ui

@@ -1,0 +1,130 @@
+// The one-line edit on its own: what typed and pasted text becomes, the limit counted as the runtime counts,
+// and caret moves and deletions that never split a character.
+#include "platform/ui/line_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/strings.h"
+#include "platform/core/utf8.h"
+
+namespace rt::ui {
+namespace {
+
+// True when every character of `s` is well-formed UTF-8.
+bool WellFormed(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const Utf8Char c = DecodeUtf8(s, i);
+        if (!c.valid()) return false;
+        i += c.bytes;
+    }
+    return true;
+}
+
+TEST(LineEditTest, TypedTextIsCleanedAndCutToTheLimit) {
+    struct Case {
+        const char* label;
+        std::string start;
+        int64_t limit;
+        std::string typed;
+        std::string result;
+    } cases[] = {
+        {"plain", "", 0, "Oslo", "Oslo"},
+        {"Chinese", "", 0, "北京", "北京"},
+        {"empty typing changes nothing", "ab", 0, "", "ab"},
+        {"NUL, tab, line breaks and DEL are left out", "", 0, std::string("a\0b\tc\r\nd\x7f", 9), "abcd"},
+        {"a C1 control is left out", "", 0, "a\xc2\x85z", "az"},
+        {"a stray byte becomes U+FFFD", "", 0,
+         "a\xff"
+         "b",
+         "a\xef\xbf\xbd"
+         "b"},
+        {"a cut sequence becomes U+FFFD", "", 0, "x\xe4\xb8", "x\xef\xbf\xbd\xef\xbf\xbd"},
+        {"the limit counts ASCII 1", "", 3, "abcd", "abc"},
+        {"a 2-unit character that would pass the limit stays out", "ab", 3, "é", "ab"},
+        {"a 2-unit character fits exactly", "a", 3, "éx", "aé"},
+        {"nothing fits a full edit", "abc", 3, "d", "abc"},
+        {"a longer text set from the item stays whole", "abcdef", 3, "x", "abcdef"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        LineEdit e(c.start, c.limit);
+        e.End(Select::No);
+        e.Insert(c.typed);
+        EXPECT_EQ(e.text(), c.result);
+        EXPECT_EQ(e.caret(), e.anchor());
+        EXPECT_TRUE(IsCharBoundary(e.text(), e.caret()));
+    }
+}
+
+TEST(LineEditTest, AHundredKilobytesOfAnythingKeepTheLimitAndWholeCharacters) {
+    std::string paste;
+    for (int i = 0; i < 100 * 1024; ++i)
+        paste += static_cast<char>((i * 37 + 11) % 256);
+    LineEdit e("", 256);
+    EXPECT_TRUE(e.Insert(paste));
+    EXPECT_LE(text::Len(e.text()), 256);
+    EXPECT_GE(text::Len(e.text()), 255) << "the edit is filled up to the last whole character";
+    EXPECT_TRUE(WellFormed(e.text()));
+    for (char c : e.text()) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_FALSE(b < 0x20 || b == 0x7f) << "no control character";
+    }
+    LineEdit unlimited;
+    unlimited.Insert(paste);
+    EXPECT_TRUE(WellFormed(unlimited.text()));
+}
+
+TEST(LineEditTest, TheSelectionIsReplacedAndRemovedWhole) {
+    LineEdit e("Zürich", 0);  // the selection is all of it
+    EXPECT_EQ(e.selected(), "Zürich");
+    e.Insert("Bern");
+    EXPECT_EQ(e.text(), "Bern");
+    e.Home(Select::No);
+    e.Right(Select::Yes);
+    e.Right(Select::Yes);
+    EXPECT_EQ(e.selected(), "Be");
+    EXPECT_EQ(e.CutSelection(), "Be");
+    EXPECT_EQ(e.text(), "rn");
+    EXPECT_EQ(e.CutSelection(), "") << "nothing selected: nothing cut";
+    e.SelectAll();
+    EXPECT_TRUE(e.Backspace());
+    EXPECT_EQ(e.text(), "");
+    EXPECT_FALSE(e.Backspace());
+    EXPECT_FALSE(e.Delete());
+}
+
+TEST(LineEditTest, CaretMovesAndDeletionsStepOverWholeCharacters) {
+    LineEdit e("a北b", 0);  // bytes: a | 北 (3) | b
+    e.Home(Select::No);
+    e.Right(Select::No);
+    EXPECT_EQ(e.caret(), 1u);
+    e.Right(Select::No);
+    EXPECT_EQ(e.caret(), 4u) << "over the whole character";
+    e.Left(Select::No);
+    EXPECT_EQ(e.caret(), 1u);
+    e.SetCaret(2, Select::No);
+    EXPECT_EQ(e.caret(), 1u) << "inside a character: to its start";
+    e.SetCaret(99, Select::No);
+    EXPECT_EQ(e.caret(), e.text().size());
+    EXPECT_TRUE(e.Backspace());
+    EXPECT_EQ(e.text(), "a北");
+    EXPECT_TRUE(e.Backspace());
+    EXPECT_EQ(e.text(), "a");
+    e.SetText("北京");
+    e.Home(Select::No);
+    EXPECT_TRUE(e.Delete());
+    EXPECT_EQ(e.text(), "京");
+    // Shift+Right then Left without Shift: the caret goes to the selection's start.
+    e.SetText("abc");
+    e.Home(Select::No);
+    e.Right(Select::Yes);
+    e.Right(Select::Yes);
+    e.Left(Select::No);
+    EXPECT_EQ(e.caret(), 0u);
+    EXPECT_FALSE(e.has_selection());
+}
+
+}  // namespace
+}  // namespace rt::ui
