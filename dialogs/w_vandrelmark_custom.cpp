@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "dialogs/dialog_classes.h"
+#include "dropdown/blank_text.h"
 #include "platform/core/strings.h"
 #include "platform/core/value.h"
 #include "platform/dw/syntax.h"
@@ -261,16 +262,8 @@ long w_vandrelmark_custom::open_script() {
     }
 
     // The blank entry holds the blank text of this language: t_blank shows on its row, with that text.
-    if (rt::dw::DataWindow* source = value_child1 ? value_child1 : value_child2) {
-        for (const char* attribute : {"t_blank.text", "t_blank.visible"}) {
-            NString ls_definition = source->Describe(attribute);
-            of_replace(ls_definition, "(Blank)", is_blank);
-            const NString command = std::string(attribute) + "=" + ls_definition;
-            if (command.IsNull()) continue;
-            for (rt::dw::DataWindow* list : value_lists) {
-                if (list) list->Modify(*command);
-            }
-        }
+    for (rt::dw::DataWindow* list : value_lists) {
+        if (list) WriteBlankText(*list, is_blank);
     }
 
     const NString ls_kind = rt::Lower(is_openparms.parm10);

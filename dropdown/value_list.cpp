@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "dropdown/blank_text.h"
 #include "dropdown/column_kinds.h"
 #include "dropdown/filter_text.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
@@ -21,7 +22,6 @@ namespace {
 using rt::NString;
 using D = u_vandrelmark_dropdown;
 
-constexpr std::string_view kDesignBlank = "(Blank)";
 // The duplicate filter over the sorted store: the first row of each run of equal value texts stays.
 constexpr std::string_view kDuplicateFilter = "getrow()=1 or Item <> Item[-1]";
 
@@ -78,28 +78,6 @@ void ReplaceIdentifier(std::string& format, std::string_view name, std::string_v
         }
     }
     format = std::move(out);
-}
-
-// Puts the blank text in place of the design's "(Blank)" in an attribute of `t_blank` that Describe
-// answered, plain in its default and as a quoted literal in its expression, and writes it back.
-void RewriteBlankAttribute(rt::dw::DataWindow& list, std::string_view attribute, const std::string& blank) {
-    const std::string path = "t_blank." + std::string(attribute);
-    std::string answer = list.Describe(path);
-    if (answer == "!" || answer == "?") return;
-    if (answer.size() >= 2 && answer.front() == '"' && answer.back() == '"') {
-        answer = rt::dw::DecodeTildes(std::string_view(answer).substr(1, answer.size() - 2));
-    }
-    std::string value = answer, expression;
-    const size_t tab = answer.find('\t');
-    if (tab != std::string::npos) {
-        value = answer.substr(0, tab);
-        expression = answer.substr(tab + 1);
-        ReplaceAll(expression, kDesignBlank, EscapeCommandText(blank));
-    }
-    ReplaceAll(value, kDesignBlank, blank);
-    std::string command = path + "=\"" + rt::dw::EscapeForDoubleQuotes(value);
-    if (tab != std::string::npos) command += "~t" + rt::dw::EscapeForDoubleQuotes(expression);
-    list.Modify(command + "\"");
 }
 
 struct KindTexts {
@@ -228,8 +206,7 @@ const ColumnKind* D::PrepareValueList(const NString& as_column) {
     dw_vandrelmark->SetDataObject("d_vandrelmark");
     rt::dw::DataWindow& list = dw_vandrelmark->engine();
     const std::string blank = Text(is_blank);
-    RewriteBlankAttribute(list, "text", blank);
-    RewriteBlankAttribute(list, "visible", blank);
+    WriteBlankText(list, blank);
     dw_vandrelmark->SetRowFocusIndicator(rt::ui::RowFocusIndicator::FocusRect);
     of_restorestate();
 

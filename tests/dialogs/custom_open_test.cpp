@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dw/syntax.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/response.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -254,6 +255,31 @@ TEST_F(CustomOpenTest, BothValueListsShowTheStoresRowsWithTheBlankEntrysText) {
             << "and its attributes";
         EXPECT_EQ(store_->InsertRow(0), 5) << "and works on alone once the dialog is gone";
     }
+}
+
+TEST_F(CustomOpenTest, AHostsBlankTextWithQuotesAndTildesShowsWhole) {
+    // The host's language table: English only, row 63 (the blank text) holding both quotes and a tilde.
+    const std::string blank = "(Leer \"x\" ~y')";
+    std::string data;
+    for (int row = 1; row <= 98; ++row)
+        data += std::to_string(row) + ",\"" + (row == 63 ? rt::dw::EscapeForDoubleQuotes(blank) : "") + "\",";
+    ASSERT_FALSE(host_.runtime().object_registry().Register(
+        "d_vandrelmark_languages",
+        "table(column=(type=number name=sortkey) column=(type=char(150) name=english)) data(" + data + ")"));
+    AddValue(blank);
+    AddValue("Bergen");
+    RunCustom(Record(), [&](w_vandrelmark_custom& w) {
+        EXPECT_EQ(w.is_blank, blank);
+        for (DataWindowControl* cell : {w.dw_parm1, w.dw_parm2}) {
+            SCOPED_TRACE(cell->Name());
+            rt::dw::DataWindow& list = List(*cell);
+            EXPECT_EQ(list.AttributeAt("t_blank", "text", 1), blank);
+            EXPECT_EQ(list.AttributeAt("t_blank", "visible", 1), "1");
+            EXPECT_EQ(list.AttributeAt("t_blank", "text", 2), "");
+            EXPECT_EQ(list.AttributeAt("t_blank", "visible", 2), "0");
+        }
+        w.cb_cancel->clicked();
+    });
 }
 
 TEST_F(CustomOpenTest, AnEmptyOrAbsentStoreGivesEmptyListsAndTheValuesStillShow) {
