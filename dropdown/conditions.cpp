@@ -54,12 +54,53 @@ bool Empty(const rt::NString& s) {
     return s.IsNull() || s->empty();
 }
 
-// The canonical text of a value of a number, date or time kind, or nullopt when the kind cannot read it.
+// True for the digits of a group, "0" to "9".
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// True when `s` is a number whose commas group its digits in threes before the point or the end, as the
+// grid shows numbers: "1,000", "-12,345.5", "1,000,000". The first group has one to three digits and does
+// not begin with 0 ("0,500" is a decimal comma).
+bool IsGroupedNumber(std::string_view s) {
+    s = rt::text::Trim(s);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+    size_t i = 0;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i;
+    if (i == 0 || i > 3 || s[0] == '0' || i >= s.size() || s[i] != ',') return false;
+    while (i < s.size() && s[i] == ',') {
+        for (size_t k = i + 1; k <= i + 3; ++k) {
+            if (k >= s.size() || !IsDigit(s[k])) return false;
+        }
+        i += 4;
+    }
+    if (i == s.size()) return true;
+    if (s[i] != '.') return false;
+    for (++i; i < s.size(); ++i) {
+        if (!IsDigit(s[i])) return false;
+    }
+    return true;
+}
+
+// A typed value of a number kind made readable: thousands separators dropped from a grouped number, else
+// each comma turned into a point where the kind reads a decimal comma.
+std::string NumberText(std::string value, bool decimal_comma) {
+    if (IsGroupedNumber(value)) {
+        ReplaceAll(value, ",", "");
+    } else if (decimal_comma) {
+        ReplaceAll(value, ",", ".");
+    }
+    return value;
+}
+
+// The canonical text of a value of a number, date or time kind, or nullopt when the kind cannot read it;
+// a number is read only when a decimal holds it exactly.
 std::optional<std::string> CanonicalValue(const ColumnKind& kind, const std::string& value) {
     switch (kind.kind_class) {
         case KindClass::Number:
         case KindClass::Decimal: {
-            auto d = rt::Decimal::Parse(value);
+            auto d = rt::Decimal::ParseExact(value);
             if (!d) return std::nullopt;
             return d->ToString();
         }
@@ -84,26 +125,50 @@ std::optional<std::string> CanonicalValue(const ColumnKind& kind, const std::str
     return value;
 }
 
+// The Match pattern of a text-form condition whose value holds a character that Like would take for a
+// wildcard: the user's "*" and "?" become ".*" and ".", every other character stands for itself, and the
+// pattern is anchored at each end that the operator adds no wildcard to.
+std::string MatchPatternOf(std::string_view value, Wildcards wildcards, bool anchor_front, bool anchor_back) {
+    std::string pattern = anchor_front ? "^" : "";
+    const bool wild = wildcards == Wildcards::Yes;
+    for (char c : value) {
+        if (c == '*' && wild) {
+            pattern += ".*";
+        } else if (c == '?' && wild) {
+            pattern += '.';
+        } else {
+            if (std::string_view("\\^$.[]+*?").find(c) != std::string_view::npos) pattern += '\\';
+            pattern += c;
+        }
+    }
+    if (anchor_back) pattern += '$';
+    return pattern;
+}
+
 struct BuiltCondition {
     std::string over_column;
     std::string over_list;
     rt::NString operator_field;
 };
 
-std::string Compose(std::string_view negation, std::string_view null_check, std::string_view wrap_front,
-                    std::string_view field, std::string_view wrap_back, std::string_view op_text,
-                    std::string_view delim_front, std::string_view wild_front, std::string_view value,
-                    std::string_view wild_back, std::string_view delim_back) {
+// One condition: "(", the negation, "(", the blank test, the test of `field`, "))". The test is
+// `wrap_front` field `wrap_back` " " `comparison`, or Match(`wrap_front` field `wrap_back`, `comparison`).
+std::string Compose(std::string_view negation, std::string_view null_check, bool match,
+                    std::string_view wrap_front, std::string_view field, std::string_view wrap_back,
+                    std::string_view comparison) {
     std::string s = "(";
-    s.append(negation).append("(").append(null_check).append(wrap_front).append(field).append(wrap_back);
-    s.append(" ").append(op_text).append(delim_front).append(wild_front).append(value).append(wild_back);
-    s.append(delim_back).append("))");
+    s.append(negation).append("(").append(null_check);
+    if (match) s.append("Match(");
+    s.append(wrap_front).append(field).append(wrap_back);
+    s.append(match ? ", " : " ").append(comparison);
+    if (match) s.append(")");
+    s.append("))");
     return s;
 }
 
 std::optional<BuiltCondition> BuildOne(const rt::NString& operator_field, const rt::NString& value,
-                                       const ColumnKind& kind, const ConditionTarget& target,
-                                       bool match_case) {
+                                       const ColumnKind& kind, const ConditionTarget& target, bool match_case,
+                                       Wildcards wildcards) {
     if (operator_field.IsNull() || value.IsNull()) return std::nullopt;
     const std::string key = rt::text::Lower(*operator_field);
     const OperatorSpec* op = FindOperator(key);
@@ -124,10 +189,8 @@ std::optional<BuiltCondition> BuildOne(const rt::NString& operator_field, const 
             out.over_list = "(" + std::string(op->negation) + "(isnull(" + std::string(list_field) + ")))";
             return out;
         }
-    } else if (!op->ordering) {
+    } else if (!op->ordering && wildcards == Wildcards::Yes) {
         const bool wildcard = parm.find_first_of("*?") != std::string::npos;
-        ReplaceAll(parm, "*", "%");
-        ReplaceAll(parm, "?", "_");
         if (wildcard && key == "equals") op = FindOperator("like");
         if (wildcard && key == "does not equal") op = &kNotLike;
     }
@@ -138,13 +201,13 @@ std::optional<BuiltCondition> BuildOne(const rt::NString& operator_field, const 
     const std::string_view delim_back = text_form ? "\"" : kind.delim_back;
 
     if (!blank) {
-        if (kind.check_decimal) ReplaceAll(parm, ",", ".");
+        if (kind.kind_class == KindClass::Number || kind.kind_class == KindClass::Decimal)
+            parm = NumberText(std::move(parm), kind.check_decimal);
         if (!text_form && !kind.is_text()) {
             auto canonical = CanonicalValue(kind, parm);
             if (!canonical) return std::nullopt;
             parm = *canonical;
         }
-        parm = EscapeFilterValue(parm);
     }
 
     std::string null_check, list_null_check;
@@ -164,10 +227,26 @@ std::optional<BuiltCondition> BuildOne(const rt::NString& operator_field, const 
         wrap_back += ")";
     }
 
-    out.over_column = Compose(op->negation, null_check, wrap_front, target.column, wrap_back, op->op_text,
-                              delim_front, wild_front, parm, wild_back, delim_back);
-    out.over_list = Compose(op->negation, list_null_check, wrap_front, list_field, wrap_back, op->op_text,
-                            delim_front, wild_front, parm, wild_back, delim_back);
+    // Like has no escape: a value holding a character that Like would take for a wildcard is tested with
+    // Match, so that it matches itself. The key "like" from a caller is a Like pattern as given.
+    const std::string_view literal = wildcards == Wildcards::Yes ? "%_" : "%_*?";
+    const bool match = text_form && key != "like" && parm.find_first_of(literal) != std::string::npos;
+    std::string comparison;
+    if (match) {
+        const std::string pattern = MatchPatternOf(parm, wildcards, wild_front.empty(), wild_back.empty());
+        comparison = "\"" + EscapeFilterValue(pattern) + "\"";
+    } else {
+        if (text_form) {
+            ReplaceAll(parm, "*", "%");
+            ReplaceAll(parm, "?", "_");
+        }
+        comparison = std::string(op->op_text) + std::string(delim_front) + std::string(wild_front) +
+                     EscapeFilterValue(parm) + std::string(wild_back) + std::string(delim_back);
+    }
+    out.over_column =
+        Compose(op->negation, null_check, match, wrap_front, target.column, wrap_back, comparison);
+    out.over_list =
+        Compose(op->negation, list_null_check, match, wrap_front, list_field, wrap_back, comparison);
     return out;
 }
 
@@ -221,7 +300,8 @@ ConditionResult BuildConditions(const ConditionRequest& request, const Condition
         result.refusal = ConditionRefusal::UnknownKind;
         return result;
     }
-    auto first = BuildOne(request.operator1, request.value1, *kind, target, request.match_case);
+    auto first =
+        BuildOne(request.operator1, request.value1, *kind, target, request.match_case, request.wildcards);
     if (!first) {
         result.refusal = ConditionRefusal::InvalidValue;
         return result;
@@ -232,7 +312,8 @@ ConditionResult BuildConditions(const ConditionRequest& request, const Condition
     f.operator1 = first->operator_field;
     f.operator2 = request.operator2;
     if (HasSecondCondition(request)) {
-        auto second = BuildOne(request.operator2, request.value2, *kind, target, request.match_case);
+        auto second =
+            BuildOne(request.operator2, request.value2, *kind, target, request.match_case, request.wildcards);
         if (!second) {
             result.refusal = ConditionRefusal::InvalidValue;
             result.filters = {};

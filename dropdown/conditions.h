@@ -23,6 +23,10 @@ namespace vandrelmark {
 inline constexpr std::string_view kInvalidValueText =
     "Error in Filter Options, the value is not valid for this column";
 
+// Whether a "*" or "?" in a value is the user's wildcard (a typed value) or the character itself (a value
+// taken from a cell, which the quick filter matches exactly).
+enum class Wildcards { Yes, No };
+
 // One or two conditions as a column's request record holds them: operator keys (the fixed English names,
 // any case), value texts, the joining word and Match Case.
 struct ConditionRequest {
@@ -32,6 +36,7 @@ struct ConditionRequest {
     rt::NString value2;
     rt::NString join;
     bool match_case = false;
+    Wildcards wildcards = Wildcards::Yes;
 };
 
 // What the conditions test: the field of the host DataWindow (the column, or its display-value field), its
@@ -73,9 +78,12 @@ bool HasSecondCondition(const ConditionRequest& request);
 bool JoinsWithAnd(const rt::NString& join);
 
 // Builds both filters of `request` over `target`. Text values are escaped (EscapeFilterValue); values of
-// number kinds are read strictly, a decimal comma turned into a point for "numbe", "real" and "decim", and
-// written in their canonical form, as are dates, datetimes and times; under the text operators (begins
-// with, contains, ... and the Like that a wildcard makes) every kind is compared as text.
+// number kinds are read as the grid shows numbers (commas grouping thousands dropped, else a decimal comma
+// turned into a point for "numbe", "real" and "decim"), strictly and only when a decimal holds them
+// exactly, and written in their canonical form, as are dates, datetimes and times; under the text
+// operators (begins with, contains, ... and the Like that a wildcard makes) every kind is compared as
+// text. Only "*" and "?" are wildcards: a value holding "%" or "_" is tested with Match, so that they match
+// themselves.
 ConditionResult BuildConditions(const ConditionRequest& request, const ConditionTarget& target);
 
 // ---- Quarters and months ----

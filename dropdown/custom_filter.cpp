@@ -56,7 +56,7 @@ bool D::OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open) {
 }
 
 int D::of_customfilter(const NString& as_filter1, const NString& as_parm1, const NString& as_filter2,
-                       const NString& as_parm2, const NString& as_andor) {
+                       const NString& as_parm2, const NString& as_andor, Wildcards wildcards) {
     if (!HasColumn(ii_colnum)) return -1;
     // Like an event script: what the service or the dialog destroys stays readable until this returns.
     rt::ui::DispatchScope dispatch(context());
@@ -107,6 +107,7 @@ int D::of_customfilter(const NString& as_filter1, const NString& as_parm1, const
         if (!OpenCustomDialog(n, open)) return -1;
         // A request that the host made while the dialog was open has set the panel to another column.
         if (ii_colnum != n) return -1;
+        wildcards = Wildcards::Yes;  // typed by the user
     }
 
     if (rt::Upper(is_returnparms[n].parm8) == "CANCEL") return -1;
@@ -117,7 +118,7 @@ int D::of_customfilter(const NString& as_filter1, const NString& as_parm1, const
     const NString field = FilteredField();
     const bool display_field = iu_vandrelmark_checkbox && !iu_vandrelmark_checkbox->is_lookup[n].IsNull();
     const std::string kind = display_field ? "char" : (is_coltype.IsNull() ? "" : *is_coltype);
-    const ConditionRequest request{r.parm1, r.parm2, r.parm3, r.parm4, r.parm5, lb_matchcase};
+    const ConditionRequest request{r.parm1, r.parm2, r.parm3, r.parm4, r.parm5, lb_matchcase, wildcards};
     const ConditionResult built =
         BuildConditions(request, {field.IsNull() ? "" : *field, kind, is_blank.IsNull() ? "" : *is_blank});
     switch (built.refusal) {

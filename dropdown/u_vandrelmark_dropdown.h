@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "dialogs/s_vandrelmark_parms.h"
+#include "dropdown/conditions.h"
 #include "platform/core/array.h"
 #include "platform/core/nullable.h"
 #include "platform/dw/datawindow.h"
@@ -186,8 +187,11 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     int of_close();
     // Filters the column on one or two conditions (operator keys and values as text), opening the custom
     // filter dialog when `as_parm1` is empty: 0 when the filter was applied, -1 when refused or cancelled.
+    // With Wildcards::No a "*" or "?" in the given values is the character itself (the dialog's answer
+    // keeps its wildcards).
     int of_customfilter(const NString& as_filter1, const NString& as_parm1, const NString& as_filter2,
-                        const NString& as_parm2, const NString& as_andor);
+                        const NString& as_parm2, const NString& as_andor,
+                        Wildcards wildcards = Wildcards::Yes);
     // Notes the first default button and the first cancel button (command button, picture button or OLE
     // control) of `aw_parentwindow`'s own Control array; 0.
     int of_getdefaultcontrol(const rt::ui::Ref<rt::ui::Window>& aw_parentwindow);

@@ -100,6 +100,21 @@ void CheckConditions(std::string_view op, const Column& column, std::string_view
     if (plain && std::string_view(column.kind) == "char(" && (op == "equals" || op == "EQUALS")) {
         if (!Kept(host, value)) __builtin_trap();
     }
+
+    // A "%" or "_" in a value is the character itself: a text operator keeps the row holding the value and
+    // not the row holding it with those characters written as "x".
+    const bool text_op = op == "begins with" || op == "ends with" || op == "contains";
+    if (plain && std::string_view(column.kind) == "char(" && text_op &&
+        value.find_first_of("%_") != std::string_view::npos) {
+        if (!Kept(host, value)) __builtin_trap();
+        std::string other(value);
+        for (char& c : other) {
+            if (c == '%' || c == '_') c = 'x';
+        }
+        Fill(host, other);
+        if (host.SetFilter(result.filters.column_filter) != 1 || host.Filter() != 1) __builtin_trap();
+        if (Kept(host, other)) __builtin_trap();
+    }
 }
 
 void CheckValueList(const std::vector<rt::NString>& items, bool negate) {

@@ -41,7 +41,8 @@ int n_cst_vandrelmark::of_quickfilter(const NString& as_colname, const rt::Value
     panel->is_columnfilter = is_columnfilter[n];
 
     panel->of_getvalues(as_colname);
-    const int applied = panel->of_customfilter("equals", ls_item, "", "", "and");
+    // The cell's value is matched exactly: a "*" or "?" in it is no wildcard.
+    const int applied = panel->of_customfilter("equals", ls_item, "", "", "and", Wildcards::No);
     // The filter building may have opened the custom filter dialog; the objects are looked up again.
     if (applied == 0) {
         if (u_vandrelmark_predeffilters* p = PredefFilters()) p->of_flagrow(1);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -315,6 +316,54 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
         effective_scale = 76;
     }
     return Normalise(magnitude, static_cast<int>(effective_scale), negative);
+}
+
+namespace {
+
+// The value of a number text that Parse reads, as its significant digits (no leading or trailing zero) and
+// the power of ten of the last of them: "120.50" gives ("1205", -2); zero gives ("", 0).
+std::pair<std::string, int64_t> SignificantDigits(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::string digits;
+    int64_t fraction = 0;  // digits after the point, leading zeros included
+    bool seen_point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            seen_point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') break;
+        if (seen_point) ++fraction;
+        if (!digits.empty() || c != '0') digits.push_back(c);
+    }
+    int64_t exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            exponent = std::min<int64_t>(exponent * 10 + (text[i] - '0'), 100000);
+        if (negative) exponent = -exponent;
+    }
+    int64_t power = exponent - fraction;
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++power;
+    }
+    if (digits.empty()) power = 0;
+    return {std::move(digits), power};
+}
+
+}  // namespace
+
+std::optional<Decimal> Decimal::ParseExact(std::string_view text) {
+    std::optional<Decimal> d = Parse(text);
+    if (!d || SignificantDigits(text) != SignificantDigits(d->ToString())) return std::nullopt;
+    return d;
 }
 
 std::string Decimal::ToString() const {

@@ -42,6 +42,9 @@ class Decimal {
     // grouping, no currency, no comma. Too many fraction digits are rounded; too many integer digits
     // give nullopt.
     static std::optional<Decimal> Parse(std::string_view text);
+    // As Parse, but nullopt where Parse would round: a value with more fraction digits than a decimal
+    // keeps ("1e-300", "0.0000000000000000001"), or more significant digits than 38.
+    static std::optional<Decimal> ParseExact(std::string_view text);
 
     // mantissa / 10^scale, normalised; nullopt when it cannot be represented.
     static std::optional<Decimal> FromParts(__int128 mantissa, int scale);

@@ -56,6 +56,39 @@ TEST(DecimalTest, ParseAndText) {
     }
 }
 
+TEST(DecimalTest, ParseExactRefusesWhatParseWouldRound) {
+    struct Case {
+        const char* in;
+        const char* out;  // nullptr: refused
+    } cases[] = {
+        {"12.50", "12.5"},
+        {" -0.000 ", "0"},
+        {"0.000000000000000001", "0.000000000000000001"},
+        {"1e-18", "0.000000000000000001"},
+        {"100e-20", "0.000000000000000001"},
+        {"1.5e3", "1500"},
+        {"0e-400", "0"},
+        {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999"},
+        {"1e-300", nullptr},
+        {"0.0000000000000000001", nullptr},
+        {"0.0000000000000000005", nullptr},
+        {"1.23456789012345678901", nullptr},
+        {"123456789012345678901234567890.12345678901", nullptr},  // 38 digits kept of 41
+        {"1e38", nullptr},
+        {"1,5", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        auto d = Decimal::ParseExact(c.in);
+        if (!c.out) {
+            EXPECT_FALSE(d.has_value()) << d->ToString();
+        } else {
+            ASSERT_TRUE(d.has_value());
+            EXPECT_EQ(d->ToString(), c.out);
+        }
+    }
+}
+
 TEST(DecimalTest, Arithmetic) {
     EXPECT_EQ(Mul(Decimal(87), D("2.264368"))->ToString(), "197.000016");
     EXPECT_EQ(Add(D("0.1"), D("0.2"))->ToString(), "0.3");

@@ -73,6 +73,25 @@ void FillStore(rt::dw::DataWindow& store, const rt::dw::DataWindow& host, const 
     }
 }
 
+// The values of the host rows that the column filter keeps (ids equal row numbers), and the items that the
+// value-list filter keeps in a store filled from the same column.
+struct ValuesKept {
+    std::set<std::string> by_column, by_list;
+};
+ValuesKept KeptBothWays(rt::dw::DataWindow& host, const std::string& column, const ColumnKind& kind,
+                        const ConditionFilters& filters) {
+    ValuesKept out;
+    rt::dw::DataStore store;
+    FillStore(store, host, column, kind);
+    const std::string kept = "," + KeptIds(host, filters.column_filter) + ",";
+    for (int64_t row = 1; row <= host.RowCount(); ++row) {
+        if (kept.find("," + std::to_string(row) + ",") != std::string::npos)
+            out.by_column.insert(ValueText(host, row, column, kind.kind_class));
+    }
+    out.by_list = KeptItems(store, filters.list_filter);
+    return out;
+}
+
 ConditionRequest One(const char* op, NString value, bool match_case = false) {
     return {NString(op), std::move(value), NString(""), NString(""), NString("And"), match_case};
 }
@@ -239,19 +258,146 @@ TEST(Conditions, ExpressionsAndTheRowsTheyKeep) {
         EXPECT_EQ(KeptIds(host, r.filters.column_filter), c.kept);
 
         // The value-list filter keeps exactly the values of the host rows the column filter keeps.
-        const ColumnKind& kind = *FindColumnKind(c.kind);
-        rt::dw::DataStore store;
-        FillStore(store, host, c.column, kind);
-        std::set<std::string> expected;
-        std::string kept = KeptIds(host, r.filters.column_filter);
-        for (int64_t row = 1; row <= host.RowCount(); ++row) {
-            std::string id = std::to_string(row);
-            if (("," + kept + ",").find("," + id + ",") != std::string::npos)
-                expected.insert(ValueText(host, row, c.column, kind.kind_class));
-        }
-        if (c.blank == ExpressionCase::BlankAlsoKept) expected.insert(kBlank);
-        if (c.blank == ExpressionCase::BlankNotKept) expected.erase(kBlank);
-        EXPECT_EQ(KeptItems(store, r.filters.list_filter), expected);
+        ValuesKept both = KeptBothWays(host, c.column, *FindColumnKind(c.kind), r.filters);
+        if (c.blank == ExpressionCase::BlankAlsoKept) both.by_column.insert(kBlank);
+        if (c.blank == ExpressionCase::BlankNotKept) both.by_column.erase(kBlank);
+        EXPECT_EQ(both.by_list, both.by_column);
+    }
+}
+
+// A host for the typed values that Like and the number reading used to take for something else.
+constexpr const char* kTypedTable = R"srd(
+table(column=(type=long name=id) column=(type=char(20) name=txt) column=(type=decimal(2) name=amt)
+ column=(type=number name=num) column=(type=long name=qty) sort="id A")
+data(1,"100%",1000,1000,1000, 2,"1000",1,1,1, 3,"a_b",1000.5,1000.5,2000, 4,"axb",1000000,1000000,3,
+ 5,"A_B",12.5,12.5,12, 6,"_",0,0,0, 7,null,null,null,null, 8,"",0.75,0.75,7, 9,"^$.[]+\_(x)",2,2,2,)
+)srd";
+
+struct TypedCase {
+    const char* label;
+    ConditionRequest request;
+    const char* column;
+    const char* kind;
+    const char* column_filter;
+    const char* list_filter;
+    const char* kept;
+};
+
+void CheckTypedCases(const std::vector<TypedCase>& cases) {
+    rt::dw::DataStore host;
+    host.SetDefinition(testing::Def("d_typed", kTypedTable));
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        ConditionResult r = BuildConditions(c.request, {c.column, c.kind, kBlank});
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.filters.column_filter, c.column_filter);
+        EXPECT_EQ(r.filters.list_filter, c.list_filter);
+        EXPECT_EQ(KeptIds(host, r.filters.column_filter), c.kept);
+        const ValuesKept both = KeptBothWays(host, c.column, *FindColumnKind(c.kind), r.filters);
+        EXPECT_EQ(both.by_list, both.by_column);
+    }
+}
+
+TEST(Conditions, TypedPercentAndUnderscoreMatchThemselves) {
+    CheckTypedCases({
+        {"contains _", One("contains", "_"), "txt", "char(", R"x((((Match(LOWER(String(txt)), "_")))))x",
+         R"x(((Match(LOWER(String(Item)), "_"))))x", "3,5,6,9"},
+        {"does not contain _", One("does not contain", "_"), "txt", "char(",
+         R"x(((Not (Match(LOWER(String(txt)), "_")))))x", R"x((Not (Match(LOWER(String(Item)), "_"))))x",
+         "1,2,4,7,8"},
+        {"contains 100%", One("contains", "100%"), "txt", "char(",
+         R"x((((Match(LOWER(String(txt)), "100%")))))x", R"x(((Match(LOWER(String(Item)), "100%"))))x", "1"},
+        {"begins with a_b", One("begins with", "a_b"), "txt", "char(",
+         R"x((((Match(LOWER(String(txt)), "^a_b")))))x", R"x(((Match(LOWER(String(Item)), "^a_b"))))x",
+         "3,5"},
+        {"begins with a_b, match case", One("begins with", "a_b", true), "txt", "char(",
+         R"x((((Match(String(txt), "^a_b")))))x", R"x(((Match(String(Item), "^a_b"))))x", "3"},
+        {"does not begin with a_", One("does not begin with", "a_"), "txt", "char(",
+         R"x(((Not (Match(LOWER(String(txt)), "^a_")))))x", R"x((Not (Match(LOWER(String(Item)), "^a_"))))x",
+         "1,2,4,6,7,8,9"},
+        {"ends with %", One("ends with", "%"), "txt", "char(", R"x((((Match(LOWER(String(txt)), "%$")))))x",
+         R"x(((Match(LOWER(String(Item)), "%$"))))x", "1"},
+        {"does not end with _b", One("does not end with", "_b"), "txt", "char(",
+         R"x(((Not (Match(LOWER(String(txt)), "_b$")))))x", R"x((Not (Match(LOWER(String(Item)), "_b$"))))x",
+         "1,2,4,6,7,8,9"},
+        {"the user's wildcards beside them", One("equals", "?_*"), "txt", "char(",
+         R"x((((Match(LOWER(String(txt)), "^._.*$")))))x", R"x(((Match(LOWER(String(Item)), "^._.*$"))))x",
+         "3,5"},
+        {"does not equal with a wildcard", One("does not equal", "*%"), "txt", "char(",
+         R"x(((Not (Match(LOWER(String(txt)), "^.*%$")))))x",
+         R"x((Not (Match(LOWER(String(Item)), "^.*%$"))))x", "2,3,4,5,6,7,8,9"},
+        {"the pattern's own characters stand for themselves", One("contains", "^$.[]+\\_(x)"), "txt", "char(",
+         R"x((((Match(LOWER(String(txt)), "\^\$\.\[\]\+\\_(x)")))))x",
+         R"x(((Match(LOWER(String(Item)), "\^\$\.\[\]\+\\_(x)"))))x", "9"},
+        {"equals without a wildcard compares as before", One("equals", "a_b"), "txt", "char(",
+         R"x((((LOWER(txt) = "a_b"))))x", R"x(((LOWER(Item) = "a_b")))x", "3,5"},
+        {"an ordering compares as before", One("is greater than", "a_", true), "txt", "char(",
+         R"x((((txt > "a_"))))x", R"x(((Item > "a_")))x", "3,4,5"},
+        {"the key like from a caller is a Like pattern", One("like", "a_b"), "txt", "char(",
+         R"x((((LOWER(String(txt)) Like "a_b"))))x", R"x(((LOWER(String(Item)) Like "a_b")))x", "3,4,5"},
+        {"a number column as text", One("contains", "_"), "qty", "long",
+         R"x((((Match(LOWER(String(qty)), "_")))))x", R"x(((Match(LOWER(String(numericItem)), "_"))))x", ""},
+    });
+}
+
+TEST(Conditions, ValuesTakenWithoutWildcards) {
+    auto exact = [](ConditionRequest r) {
+        r.wildcards = Wildcards::No;
+        return r;
+    };
+    CheckTypedCases({
+        {"equals stays equals", exact(One("equals", "a*b?")), "txt", "char(",
+         R"x((((LOWER(txt) = "a*b?"))))x", R"x(((LOWER(Item) = "a*b?")))x", ""},
+        {"does not equal stays a negated equals", exact(One("does not equal", "*")), "txt", "char(",
+         R"x(((Not (LOWER(txt) = "*"))))x", R"x((Not (LOWER(Item) = "*")))x", "1,2,3,4,5,6,7,8,9"},
+        {"a text operator matches them as characters", exact(One("contains", "*_")), "txt", "char(",
+         R"x((((Match(LOWER(String(txt)), "\*_")))))x", R"x(((Match(LOWER(String(Item)), "\*_"))))x", ""},
+    });
+    ConditionResult r = BuildConditions(exact(One("equals", "a*")), {"txt", "char(", kBlank});
+    EXPECT_EQ(*r.filters.operator1, "equals") << "the key is kept";
+}
+
+TEST(Conditions, TypedNumbersReadAsTheGridShowsThem) {
+    CheckTypedCases({
+        {"thousands", One("equals", "1,000"), "amt", "decim", "(((amt = 1000)))", "((numericItem = 1000))",
+         "1"},
+        {"thousands, negated", One("does not equal", "1,000"), "amt", "decim", "((Not (amt = 1000)))",
+         "(Not (numericItem = 1000))", "2,3,4,5,6,7,8,9"},
+        {"thousands and a fraction", One("equals", "1,000.5"), "amt", "decim", "(((amt = 1000.5)))",
+         "((numericItem = 1000.5))", "3"},
+        {"millions", One("equals", " 1,000,000 "), "num", "numbe", "(((num = 1000000)))",
+         "((numericItem = 1000000))", "4"},
+        {"a negative grouped number", One("is greater than", "-1,000"), "num", "numbe", "(((num > -1000)))",
+         "((numericItem > -1000))", "1,2,3,4,5,6,8,9"},
+        {"an integer kind", One("equals", "1,000"), "qty", "long", "(((qty = 1000)))",
+         "((numericItem = 1000))", "1"},
+        {"a decimal comma", One("is greater than", "12,5"), "amt", "decim", "(((amt > 12.5)))",
+         "((numericItem > 12.5))", "1,3,4"},
+        {"a comma before other than three digits", One("is less than", "0,500"), "num", "numbe",
+         "(((num < 0.5)))", "((numericItem < 0.5))", "6"},
+        {"the smallest fraction a decimal keeps", One("is greater than", "1e-18"), "num", "numbe",
+         "(((num > 0.000000000000000001)))", "((numericItem > 0.000000000000000001))", "1,2,3,4,5,8,9"},
+        {"thousands under a text operator", One("begins with", "1,000"), "qty", "long",
+         R"x((((LOWER(String(qty)) Like "1000%"))))x", R"x(((LOWER(String(numericItem)) Like "1000%")))x",
+         "1"},
+    });
+    // What a column's type cannot hold is refused, never rounded to another value.
+    struct Refused {
+        const char* label;
+        const char* value;
+        const char* kind;
+    } refused[] = {
+        {"below a decimal's smallest fraction", "1e-300", "decim"},
+        {"below it in a number column too", "1e-19", "numbe"},
+        {"too many fraction digits", "0.12345678901234567891", "real"},
+        {"beyond 38 digits", "1e38", "numbe"},
+        {"a grouping not in threes", "1,00,000", "decim"},
+        {"a decimal comma in an integer kind", "12,5", "long"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(BuildConditions(One("equals", c.value), {"num", c.kind, kBlank}).refusal,
+                  ConditionRefusal::InvalidValue);
     }
 }
 

@@ -60,6 +60,27 @@ TEST_F(QuickFilterTest, FiltersTheColumnOnTheValueAsItsEqualsFilter) {
     }
 }
 
+// A cell's value is matched exactly: the custom filter's wildcards "*" and "?", and Like's "%" and "_",
+// are characters like any other.
+TEST_F(QuickFilterTest, WildcardCharactersInTheValueMatchThemselves) {
+    int64_t id = 7;
+    for (const char* name : {"*", "jo*n", "john", "j?hn", "jo%", "jo_n", "joan"})
+        host_.AddRows({{std::to_string(id++), name}});
+    const struct {
+        const char* value;
+        Ids rows;
+    } cases[] = {
+        {"*", {7}}, {"jo*n", {8}}, {"j?hn", {10}}, {"jo%", {11}}, {"jo_n", {12}}, {"JOHN", {9}},
+    };
+    ASSERT_EQ(Switch(true), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(service_->of_quickfilter("emp_name", Value::String(c.value)), 0);
+        EXPECT_EQ(ShownIds(), c.rows);
+        EXPECT_TRUE(host_.message_boxes().calls().empty());
+    }
+}
+
 TEST_F(QuickFilterTest, AnotherColumnJoinsTheSameColumnReplaces) {
     ASSERT_EQ(Switch(true), 0);
     ASSERT_EQ(service_->of_quickfilter("team", Value::String("North")), -1) << "not a header column";
