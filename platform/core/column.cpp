@@ -1,6 +1,7 @@
 // Typed column storage and the conversion of a value into a column's type.
 #include "platform/core/column.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,7 +50,8 @@ std::optional<Value> NumberTo(const Value& v, ValueType t) {
 
 std::optional<Value> TextTo(const std::string& s, ValueType t) {
     switch (t) {
-        case ValueType::String: return Value::String(s);
+        case ValueType::String:
+            return Value::String(s);
         case ValueType::Boolean: {
             if (s == "true" || s == "TRUE" || s == "1") return Value::Boolean(true);
             if (s == "false" || s == "FALSE" || s == "0") return Value::Boolean(false);
@@ -99,57 +101,128 @@ std::optional<Value> ConvertValue(const Value& v, ValueType t) {
     return std::nullopt;
 }
 
+namespace {
+
+// Resizes `v` to `n`; the capacity grows by half at a time, so that a column of many rows loaded one by one
+// keeps at most a third of its memory unused.
+template <class T>
+void GrowTo(std::vector<T>& v, size_t n) {
+    if (n > v.capacity()) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
+    v.resize(n);
+}
+
+}  // namespace
+
 Column::Column(ValueType type) : type_(type) {
     switch (type) {
-        case ValueType::String: data_ = Strings{}; break;
+        case ValueType::String:
+            data_ = Codes{};
+            break;
         case ValueType::Integer:
         case ValueType::Long:
-        case ValueType::ULong: data_ = Integers{}; break;
+        case ValueType::ULong:
+            data_ = Integers{};
+            break;
         case ValueType::Real:
-        case ValueType::Double: data_ = Reals{}; break;
-        case ValueType::Decimal: data_ = Decimals{}; break;
-        case ValueType::Date: data_ = Dates{}; break;
-        case ValueType::DateTime: data_ = DateTimes{}; break;
-        case ValueType::Time: data_ = Times{}; break;
-        case ValueType::Boolean: data_ = Booleans{}; break;
+        case ValueType::Double:
+            data_ = Reals{};
+            break;
+        case ValueType::Decimal:
+            data_ = Decimals{};
+            break;
+        case ValueType::Date:
+            data_ = Dates{};
+            break;
+        case ValueType::DateTime:
+            data_ = DateTimes{};
+            break;
+        case ValueType::Time:
+            data_ = Times{};
+            break;
+        case ValueType::Boolean:
+            data_ = Booleans{};
+            break;
     }
 }
 
 void Column::Resize(size_t n) {
-    nulls_.resize(n, 0);
-    std::visit([n](auto& vec) { vec.resize(n); }, data_);
+    GrowTo(nulls_, (n + 63) / 64);
+    if (n < size_ && (n & 63) != 0) nulls_[n >> 6] &= (uint64_t{1} << (n & 63)) - 1;  // no stale bits past n
+    std::visit([n](auto& vec) { GrowTo(vec, n); }, data_);
+    size_ = n;
+    if (type_ == ValueType::String) CompactTexts();
 }
 
 size_t Column::Append(bool null) {
-    size_t id = nulls_.size();
+    const size_t id = size_;
     Resize(id + 1);
-    nulls_[id] = null ? 1 : 0;
+    SetNullBit(id, null);
     return id;
 }
 
+void Column::SetNull(size_t id) {
+    if (id >= size_) return;
+    SetNullBit(id, true);
+    std::visit([id](auto& vec) { vec[id] = {}; }, data_);
+}
+
+void Column::StoreText(size_t id, std::string_view text) {
+    std::get<Codes>(data_)[id] = pool_.Intern(text);
+    CompactTexts();
+}
+
+void Column::CompactTexts() {
+    if (pool_.size() <= 2 * size_ + 1024) return;
+    Codes& codes = std::get<Codes>(data_);
+    std::vector<uint8_t> keep(pool_.size(), 0);
+    for (size_t i = 0; i < size_; ++i)
+        keep[codes[i]] = 1;
+    const std::vector<uint32_t> remap = pool_.Compact(keep);
+    for (size_t i = 0; i < size_; ++i)
+        codes[i] = remap[codes[i]];
+}
+
 bool Column::Set(size_t id, const Value& v) {
-    if (id >= nulls_.size()) return false;
-    auto converted = ConvertValue(v, type_);
-    if (!converted) return false;
-    if (converted->is_null()) {
-        nulls_[id] = 1;
-        std::visit([id](auto& vec) { vec[id] = {}; }, data_);
+    if (id >= size_) return false;
+    if (v.is_null()) {
+        SetNull(id);
         return true;
     }
-    nulls_[id] = 0;
-    const Value& c = *converted;
+    std::optional<Value> converted;
+    if (v.type() != type_) {
+        converted = ConvertValue(v, type_);
+        if (!converted) return false;
+    }
+    const Value& c = converted ? *converted : v;
+    SetNullBit(id, false);
     switch (type_) {
-        case ValueType::String: std::get<Strings>(data_)[id] = c.str(); break;
+        case ValueType::String:
+            StoreText(id, c.str());
+            break;
         case ValueType::Integer:
         case ValueType::Long:
-        case ValueType::ULong: std::get<Integers>(data_)[id] = c.integer(); break;
+        case ValueType::ULong:
+            std::get<Integers>(data_)[id] = static_cast<int32_t>(c.integer());
+            break;
         case ValueType::Real:
-        case ValueType::Double: std::get<Reals>(data_)[id] = c.real(); break;
-        case ValueType::Decimal: std::get<Decimals>(data_)[id] = c.dec(); break;
-        case ValueType::Date: std::get<Dates>(data_)[id] = c.date(); break;
-        case ValueType::DateTime: std::get<DateTimes>(data_)[id] = c.datetime(); break;
-        case ValueType::Time: std::get<Times>(data_)[id] = c.time(); break;
-        case ValueType::Boolean: std::get<Booleans>(data_)[id] = c.boolean() ? 1 : 0; break;
+        case ValueType::Double:
+            std::get<Reals>(data_)[id] = c.real();
+            break;
+        case ValueType::Decimal:
+            std::get<Decimals>(data_)[id] = c.dec();
+            break;
+        case ValueType::Date:
+            std::get<Dates>(data_)[id] = c.date();
+            break;
+        case ValueType::DateTime:
+            std::get<DateTimes>(data_)[id] = c.datetime();
+            break;
+        case ValueType::Time:
+            std::get<Times>(data_)[id] = c.time();
+            break;
+        case ValueType::Boolean:
+            std::get<Booleans>(data_)[id] = c.boolean() ? 1 : 0;
+            break;
     }
     return true;
 }
@@ -157,17 +230,26 @@ bool Column::Set(size_t id, const Value& v) {
 Value Column::Get(size_t id) const {
     if (IsNull(id)) return Value::Null(type_);
     switch (type_) {
-        case ValueType::String: return Value::String(GetString(id));
+        case ValueType::String:
+            return Value::String(std::string(GetString(id)));
         case ValueType::Integer:
         case ValueType::Long:
-        case ValueType::ULong: return MakeInteger(GetInteger(id), type_);
-        case ValueType::Real: return Value::Real(GetReal(id));
-        case ValueType::Double: return Value::Double(GetReal(id));
-        case ValueType::Decimal: return Value::Dec(GetDecimal(id));
-        case ValueType::Date: return Value::FromDate(GetDate(id));
-        case ValueType::DateTime: return Value::FromDateTime(GetDateTime(id));
-        case ValueType::Time: return Value::FromTime(GetTime(id));
-        case ValueType::Boolean: return Value::Boolean(GetBoolean(id));
+        case ValueType::ULong:
+            return MakeInteger(GetInteger(id), type_);
+        case ValueType::Real:
+            return Value::Real(GetReal(id));
+        case ValueType::Double:
+            return Value::Double(GetReal(id));
+        case ValueType::Decimal:
+            return Value::Dec(GetDecimal(id));
+        case ValueType::Date:
+            return Value::FromDate(GetDate(id));
+        case ValueType::DateTime:
+            return Value::FromDateTime(GetDateTime(id));
+        case ValueType::Time:
+            return Value::FromTime(GetTime(id));
+        case ValueType::Boolean:
+            return Value::Boolean(GetBoolean(id));
     }
     return Value::Null(type_);
 }
@@ -178,7 +260,15 @@ void Column::CopySlot(size_t to, const Column& source, size_t from) {
         if (!Set(to, source.Get(from))) SetNull(to);
         return;
     }
-    nulls_[to] = source.nulls_[from];
+    const bool null = source.IsNull(from);
+    if (type_ == ValueType::String) {
+        // The same text under this pool's code; a null keeps the empty text's code.
+        std::get<Codes>(data_)[to] = null ? 0 : pool_.Intern(source.GetString(from));
+        SetNullBit(to, null);
+        CompactTexts();
+        return;
+    }
+    SetNullBit(to, null);
     std::visit(
         [&](auto& vec) {
             using V = std::decay_t<decltype(vec)>;
@@ -188,18 +278,14 @@ void Column::CopySlot(size_t to, const Column& source, size_t from) {
 }
 
 size_t Column::MemoryBytes() const {
-    size_t bytes = nulls_.capacity();
+    size_t bytes = nulls_.capacity() * sizeof(uint64_t);
     std::visit(
         [&bytes](const auto& vec) {
             using E = typename std::decay_t<decltype(vec)>::value_type;
             bytes += vec.capacity() * sizeof(E);
-            if constexpr (std::is_same_v<E, std::string>) {
-                for (const auto& s : vec) {
-                    if (s.capacity() > 15) bytes += s.capacity() + 1;
-                }
-            }
         },
         data_);
+    if (type_ == ValueType::String) bytes += pool_.MemoryBytes();
     return bytes;
 }
 

@@ -2,8 +2,9 @@
 // items in these, and the expression evaluator reads them directly on its fast paths.
 //
 // Each column has one ValueType for all its items; a write converts to it (see Set). Text items are kept
-// as std::string, integers as int64_t (within the 32-bit range of their type), reals and doubles as
-// double. Nulls are tracked apart, so a null item still has a slot holding the type's initial value.
+// as codes into the column's StringPool (each distinct text once), integers as 32 bits (their types' own
+// range), reals and doubles as double. Nulls are bits kept apart, so a null item still has a slot holding
+// the type's initial value. The slots grow by half their number at a time, not double.
 //
 //   Column c(ValueType::Long);
 //   c.Resize(3);
@@ -13,29 +14,29 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "platform/core/string_pool.h"
 #include "platform/core/value.h"
 
 namespace rt {
 
 class Column {
-public:
+  public:
     explicit Column(ValueType type);
 
     ValueType type() const { return type_; }
-    size_t size() const { return nulls_.size(); }
+    size_t size() const { return size_; }
 
     // Grows or shrinks to `n` slots; new slots hold the initial value, not null.
     void Resize(size_t n);
     // Appends one slot: the initial value, or null.
     size_t Append(bool null = false);
 
-    bool IsNull(size_t id) const { return id >= nulls_.size() || nulls_[id] != 0; }
-    void SetNull(size_t id) {
-        if (id < nulls_.size()) nulls_[id] = 1;
-    }
+    bool IsNull(size_t id) const { return id >= size_ || ((nulls_[id >> 6] >> (id & 63)) & 1) != 0; }
+    void SetNull(size_t id);
 
     // Stores `v` converted to the column's type: numbers across the numeric types (rounded by the one
     // rule into integers), text into numbers, dates and times by their default forms, anything into text
@@ -45,8 +46,12 @@ public:
     Value Get(size_t id) const;
 
     // Typed reads for the evaluator's fast paths; the column's type must match, and the slot must exist.
-    const std::string& GetString(size_t id) const { return std::get<Strings>(data_)[id]; }
-    int64_t GetInteger(size_t id) const { return std::get<Integers>(data_)[id]; }
+    // A text's view lives until the next write to the column.
+    std::string_view GetString(size_t id) const { return pool_.View(std::get<Codes>(data_)[id]); }
+    int64_t GetInteger(size_t id) const {
+        const int32_t v = std::get<Integers>(data_)[id];
+        return type_ == ValueType::ULong ? int64_t{static_cast<uint32_t>(v)} : int64_t{v};
+    }
     double GetReal(size_t id) const { return std::get<Reals>(data_)[id]; }
     const Decimal& GetDecimal(size_t id) const { return std::get<Decimals>(data_)[id]; }
     Date GetDate(size_t id) const { return std::get<Dates>(data_)[id]; }
@@ -54,14 +59,19 @@ public:
     Time GetTime(size_t id) const { return std::get<Times>(data_)[id]; }
     bool GetBoolean(size_t id) const { return std::get<Booleans>(data_)[id] != 0; }
 
+    // A text column's code of slot `id` in its pool (0, the empty text, for a null), and the pool: equal
+    // codes are equal texts.
+    uint32_t TextCode(size_t id) const { return std::get<Codes>(data_)[id]; }
+    const StringPool& texts() const { return pool_; }
+
     // Copies slot `from` of `source` (a column of the same type) into slot `to` of this one.
     void CopySlot(size_t to, const Column& source, size_t from);
 
     size_t MemoryBytes() const;
 
-private:
-    using Strings = std::vector<std::string>;
-    using Integers = std::vector<int64_t>;
+  private:
+    using Codes = std::vector<uint32_t>;
+    using Integers = std::vector<int32_t>;  // ULong items as their bits
     using Reals = std::vector<double>;
     using Decimals = std::vector<Decimal>;
     using Dates = std::vector<Date>;
@@ -69,9 +79,23 @@ private:
     using Times = std::vector<Time>;
     using Booleans = std::vector<uint8_t>;
 
+    void SetNullBit(size_t id, bool null) {
+        const uint64_t bit = uint64_t{1} << (id & 63);
+        if (null) {
+            nulls_[id >> 6] |= bit;
+        } else {
+            nulls_[id >> 6] &= ~bit;
+        }
+    }
+    void StoreText(size_t id, std::string_view text);
+    // Drops the pool's texts no slot holds when they outnumber the slots.
+    void CompactTexts();
+
     ValueType type_;
-    std::vector<uint8_t> nulls_;
-    std::variant<Strings, Integers, Reals, Decimals, Dates, DateTimes, Times, Booleans> data_;
+    size_t size_ = 0;
+    std::vector<uint64_t> nulls_;  // one bit a slot
+    std::variant<Codes, Integers, Reals, Decimals, Dates, DateTimes, Times, Booleans> data_;
+    StringPool pool_;  // a text column's texts
 };
 
 // Converts `v` to `type` by the rules of Column::Set; nullopt when it cannot be converted.

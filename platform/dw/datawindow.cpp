@@ -44,8 +44,15 @@ void DataWindow::Load(std::shared_ptr<const Definition> definition) {
     ShareDataOff();
     def_ = *definition;
     store_ = std::make_shared<RowStore>();
-    for (const ColumnDef& c : def_.columns)
+    initial_values_.clear();
+    for (const ColumnDef& c : def_.columns) {
         store_->columns.emplace_back(c.type);
+        // A column's initial value once converted, null when it has none or it does not convert.
+        std::optional<Value> initial;
+        if (c.initial && !EqualsNoCase(*c.initial, "null"))
+            initial = ConvertValue(Value::String(*c.initial), c.type);
+        initial_values_.push_back(initial ? *initial : Value::Null(c.type));
+    }
     sort_.clear();
     filter_.clear();
     if (const AttrValue* s = def_.table.Find("sort")) sort_ = s->raw;
@@ -67,8 +74,7 @@ void DataWindow::LoadStoredRows() {
         for (size_t c = 0; c < row.size() && c < s.columns.size(); ++c)
             s.columns[c].Set(slot, row[c]);
         s.status[slot] = RowStatus::NotModified;
-        s.PlaceBefore(slot, s.primary.size());
-        s.primary.push_back(slot);
+        s.InsertPrimary(s.primary.size(), &slot, 1);
     }
     RowsChanged();
 }
@@ -198,19 +204,25 @@ int64_t DataWindow::InsertRow(int64_t row) {
     if (row < 0 || row > n) return -1;
     size_t index = row == 0 ? s.primary.size() : static_cast<size_t>(row - 1);
     uint32_t slot = s.NewSlot();
-    for (size_t c = 0; c < def_.columns.size(); ++c) {
-        const ColumnDef& col = def_.columns[c];
-        Column& column = s.columns[c];
-        if (!col.initial || EqualsNoCase(*col.initial, "null")) {
-            column.SetNull(slot);
-        } else if (!column.Set(slot, Value::String(*col.initial))) {
-            column.SetNull(slot);
-        }
-    }
-    s.PlaceBefore(slot, index);
-    s.primary.insert(s.primary.begin() + static_cast<std::ptrdiff_t>(index), slot);
+    SetInitialValues(slot, 1);
+    s.InsertPrimary(index, &slot, 1);
     RowsChanged();
     return static_cast<int64_t>(index) + 1;
+}
+
+void DataWindow::SetInitialValues(uint32_t first, size_t count) {
+    RowStore& s = *store_;
+    for (size_t c = 0; c < initial_values_.size() && c < s.columns.size(); ++c) {
+        Column& column = s.columns[c];
+        const Value& initial = initial_values_[c];
+        for (size_t i = 0; i < count; ++i) {
+            if (initial.is_null()) {
+                column.SetNull(first + i);
+            } else {
+                column.Set(first + i, initial);
+            }
+        }
+    }
 }
 
 int DataWindow::DeleteRow(int64_t row) {
@@ -245,9 +257,7 @@ int DataWindow::SetItem(int64_t row, const ColumnRef& column, const Value& value
     auto slot = SlotOf(row, Buffer::Primary);
     int c = ColumnIndex(column);
     if (!slot || c < 0) return -1;
-    Column& col = store_->columns[static_cast<size_t>(c)];
-    if (!ConvertValue(value, col.type()) && !value.is_null()) return -1;
-    if (!col.Set(*slot, value)) return -1;
+    if (!store_->columns[static_cast<size_t>(c)].Set(*slot, value)) return -1;
     MarkModified(*slot);
     return 1;
 }
@@ -344,10 +354,10 @@ int DataWindow::RowsCopy(int64_t first, int64_t last, Buffer from, DataWindow& t
     const RowStore& s = *store_;
     auto& dest = t.Of(to);
     size_t index = before < 1 ? 0 : std::min<size_t>(static_cast<size_t>(before - 1), dest.size());
-    std::vector<uint32_t> fresh;
-    fresh.reserve(slots.size());
-    for (uint32_t from_slot : slots) {
-        uint32_t slot = t.NewSlot();
+    const uint32_t first_new = t.NewSlots(slots.size());
+    std::vector<uint32_t> fresh(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const uint32_t slot = first_new + static_cast<uint32_t>(i), from_slot = slots[i];
         for (size_t c = 0; c < t.columns.size(); ++c) {
             if (t.columns[c].type() == s.columns[c].type()) {
                 t.columns[c].CopySlot(slot, s.columns[c], from_slot);
@@ -356,17 +366,12 @@ int DataWindow::RowsCopy(int64_t first, int64_t last, Buffer from, DataWindow& t
             }
         }
         t.status[slot] = RowStatus::NewModified;
-        fresh.push_back(slot);
+        fresh[i] = slot;
     }
     if (to == Buffer::Primary) {
-        for (size_t i = 0; i < fresh.size(); ++i)
-            t.PlaceBefore(fresh[i], index + i),
-                dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(index + i), fresh[i]);
+        t.InsertPrimary(index, fresh.data(), fresh.size());
     } else if (to == Buffer::Filter) {
-        for (uint32_t slot : fresh) {
-            t.PlaceBefore(slot, t.primary.size());
-            dest.push_back(slot);
-        }
+        t.AppendFiltered(fresh.data(), fresh.size());
     } else {
         dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(index), fresh.begin(), fresh.end());
     }

@@ -327,6 +327,8 @@ class DataWindow {
     int SetAttribute(std::string_view path, std::string value, std::string* error);
     void DefinitionChanged();
     bool MarkModified(uint32_t slot);
+    // Gives `count` new slots from `first` the columns' initial values.
+    void SetInitialValues(uint32_t first, size_t count);
     std::optional<Value> ComputedItem(int64_t row, const ColumnRef& column, Buffer buffer) const;
     std::string EvaluateAttribute(const ObjectDef& object, const AttrValue& value, int64_t row) const;
     std::string FormatForDisplay(const ColumnRef& field, const Value& value) const;
@@ -338,6 +340,7 @@ class DataWindow {
     DataWindow* share_primary_ = nullptr;
     std::vector<DataWindow*> share_secondaries_;
 
+    std::vector<Value> initial_values_;  // by column, converted once (null for none)
     std::string sort_;
     std::string filter_;
 

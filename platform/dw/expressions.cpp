@@ -208,8 +208,7 @@ int DataWindow::Filter() {
     RowStore& s = *store_;
     std::vector<uint32_t> all = s.MergedOrder();
     if (Trimmed(filter_).empty()) {
-        s.primary = std::move(all);
-        s.filtered.clear();
+        s.Split(all, all, {});
         RowsChanged();
         return 1;
     }
@@ -235,8 +234,7 @@ int DataWindow::Filter() {
             filtered.push_back(all[i]);
         }
     }
-    s.primary = std::move(primary);
-    s.filtered = std::move(filtered);
+    s.Split(all, std::move(primary), std::move(filtered));
     RowsChanged();
     return 1;
 }

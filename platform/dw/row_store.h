@@ -20,8 +20,9 @@ struct RowStore {
     std::vector<Column> columns;
     std::vector<uint32_t> primary, filtered, deleted;  // slot ids, in row order
     std::vector<RowStatus> status;                     // by slot
-    // By slot: the row's place among the rows of the primary and filter buffers taken together. Both
-    // buffers are kept in increasing rank, so that Filter() can merge them back into one order.
+    // By slot, while rows stand in the filter buffer: the row's place among the rows of the primary and
+    // filter buffers taken together. Both buffers are kept in increasing rank, so that Filter() can merge
+    // them back into one order. Empty while nothing is filtered: the primary buffer is then the order.
     std::vector<int64_t> rank;
 
     std::vector<uint32_t>& Of(Buffer b) {
@@ -32,13 +33,20 @@ struct RowStore {
     }
     size_t SlotCount() const { return status.size(); }
 
-    // A new slot with every item at its type's initial value and status New.
-    uint32_t NewSlot();
-    // Gives slot `slot` a rank that places it just before primary row `before_index` (0-based; the end
-    // when it equals the primary count). The slot is not yet in any buffer.
-    void PlaceBefore(uint32_t slot, size_t before_index);
+    // `count` new slots, numbered from the one returned, with every item at its type's initial value and
+    // status New; they are in no buffer yet.
+    uint32_t NewSlots(size_t count);
+    uint32_t NewSlot() { return NewSlots(1); }
+    // Puts new slots into the primary buffer before row index `before` (0-based; the end when it equals the
+    // primary count), in the order given, among the filtered rows where their neighbours stand.
+    void InsertPrimary(size_t before, const uint32_t* slots, size_t count);
+    // Puts new slots at the end of the filter buffer, after every row.
+    void AppendFiltered(const uint32_t* slots, size_t count);
     // The primary and filter buffers merged by rank.
     std::vector<uint32_t> MergedOrder() const;
+    // The rows of MergedOrder() `all`, split into the two buffers (each in the order of `all`).
+    void Split(const std::vector<uint32_t>& all, std::vector<uint32_t> primary_rows,
+               std::vector<uint32_t> filtered_rows);
     // Gives the primary rows, now in `sorted` order, the ranks the primary rows held before, so that rows
     // of the filter buffer keep their places among them.
     void ReorderPrimary(std::vector<uint32_t> sorted);
@@ -48,7 +56,9 @@ struct RowStore {
     void CompactIfSparse();
 
   private:
-    void Renumber();
+    bool Ranked() const { return !rank.empty(); }
+    // Ranks for every slot from MergedOrder(), `gap` apart.
+    void Renumber(int64_t gap);
     int64_t max_rank_ = 0;
 };
 

@@ -106,6 +106,31 @@ TEST_F(FilterTest, RowsComeBackInTheirPlaces) {
     EXPECT_EQ(Ids(seq_), "7,2,5");
 }
 
+// New rows stand right after the row before them, ahead of the rows hidden after it: rows inserted one by
+// one at one place, and a block copied in that is larger than any room left between two neighbours.
+TEST_F(FilterTest, ManyRowsInsertedBetweenHiddenRows) {
+    ASSERT_EQ(seq_.SetFilter("city <> 'Bergen'"), 1);
+    ASSERT_EQ(seq_.Filter(), 1);
+    for (int i = 0; i < 40; ++i)
+        seq_.SetItem(seq_.InsertRow(2), "id", 100.0 + i);  // each before the one inserted last
+    DataStore block("d_seq");
+    block.Reset();
+    for (int i = 0; i < 70000; ++i)
+        block.SetItem(block.InsertRow(0), "id", 1000.0 + i);
+    ASSERT_EQ(block.RowsCopy(1, block.RowCount(), Buffer::Primary, seq_, seq_.RowCount(), Buffer::Primary),
+              1);
+    ASSERT_EQ(seq_.SetFilter(""), 1);
+    ASSERT_EQ(seq_.Filter(), 1);
+    std::string expected = "1";
+    for (int i = 39; i >= 0; --i)
+        expected += "," + std::to_string(100 + i);
+    expected += ",2,3,4";
+    for (int i = 0; i < 70000; ++i)
+        expected += "," + std::to_string(1000 + i);
+    expected += ",5,6";
+    EXPECT_EQ(Ids(seq_), expected);
+}
+
 TEST_F(FilterTest, FilterWithoutAValidExpressionChangesNothing) {
     DataStore buttons("d_vandrelmark_ddbuttons");
     EXPECT_EQ(buttons.Filter(), 1);  // the object's own filter, " datatype in ('all','date')"

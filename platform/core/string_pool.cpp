@@ -1,0 +1,118 @@
+// The interned texts: entries by code, an open-addressing table of codes by hash, and the texts' bytes in
+// blocks that never move.
+#include "platform/core/string_pool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace rt {
+namespace {
+
+constexpr size_t kFirstBlock = 4096;
+constexpr size_t kLargestBlock = size_t{1} << 20;
+
+}  // namespace
+
+StringPool::StringPool() {
+    Clear();
+}
+
+StringPool::StringPool(const StringPool& other) : StringPool() {
+    *this = other;
+}
+
+StringPool& StringPool::operator=(const StringPool& other) {
+    if (this == &other) return *this;
+    Clear();
+    for (uint32_t code = 1; code < other.size(); ++code)
+        Intern(other.View(code));
+    return *this;
+}
+
+void StringPool::Clear() {
+    entries_.clear();
+    blocks_.clear();
+    block_used_ = block_size_ = bytes_ = 0;
+    table_.assign(16, 0);
+    entries_.push_back({"", 0, HashOf("")});
+    Insert(0);
+}
+
+uint32_t StringPool::HashOf(std::string_view text) {
+    const size_t h = std::hash<std::string_view>{}(text);
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+const char* StringPool::Store(std::string_view text) {
+    if (text.empty()) return "";
+    if (block_used_ + text.size() > block_size_) {
+        // Blocks double up to a megabyte; a text longer than that gets a block of its own.
+        const size_t next = std::min(std::max(block_size_ * 2, kFirstBlock), kLargestBlock);
+        const size_t size = std::max(next, text.size());
+        blocks_.push_back(std::make_unique<char[]>(size));
+        bytes_ += size;
+        block_size_ = size;
+        block_used_ = 0;
+    }
+    char* at = blocks_.back().get() + block_used_;
+    std::memcpy(at, text.data(), text.size());
+    block_used_ += text.size();
+    return at;
+}
+
+void StringPool::Insert(uint32_t code) {
+    const size_t mask = table_.size() - 1;
+    size_t at = entries_[code].hash & mask;
+    while (table_[at] != 0)
+        at = (at + 1) & mask;
+    table_[at] = code + 1;
+}
+
+void StringPool::Grow() {
+    table_.assign(table_.size() * 2, 0);
+    for (uint32_t code = 0; code < size(); ++code)
+        Insert(code);
+}
+
+uint32_t StringPool::Find(std::string_view text) const {
+    const uint32_t hash = HashOf(text);
+    const size_t mask = table_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const uint32_t slot = table_[at];
+        if (slot == 0) return kNone;
+        const Entry& e = entries_[slot - 1];
+        if (e.hash == hash && e.size == text.size() && std::memcmp(e.data, text.data(), text.size()) == 0) {
+            return slot - 1;
+        }
+    }
+}
+
+uint32_t StringPool::Intern(std::string_view text) {
+    const uint32_t found = Find(text);
+    if (found != kNone) return found;
+    // At most five eighths full, so that a probe ends soon.
+    if ((entries_.size() + 1) * 8 > table_.size() * 5) Grow();
+    const uint32_t code = size();
+    entries_.push_back({Store(text), static_cast<uint32_t>(text.size()), HashOf(text)});
+    Insert(code);
+    return code;
+}
+
+std::vector<uint32_t> StringPool::Compact(const std::vector<uint8_t>& keep) {
+    StringPool fresh;
+    std::vector<uint32_t> remap(size(), kNone);
+    remap[0] = 0;
+    for (uint32_t code = 1; code < size(); ++code) {
+        if (code < keep.size() && keep[code]) remap[code] = fresh.Intern(View(code));
+    }
+    *this = std::move(fresh);
+    return remap;
+}
+
+size_t StringPool::MemoryBytes() const {
+    return entries_.capacity() * sizeof(Entry) + table_.capacity() * sizeof(uint32_t) + bytes_ +
+           blocks_.capacity() * sizeof(blocks_[0]);
+}
+
+}  // namespace rt
