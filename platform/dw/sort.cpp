@@ -1,8 +1,10 @@
 // SetSort and Sort: criteria parsing, and a stable typed sort of the primary buffer's slot ids on keys
-// computed once per row (an order-keeping 64-bit first key, then the full typed comparison on ties).
+// computed once per row: texts ranked once in the text order, then a radix sort on an order-keeping 64-bit
+// first key, then the full typed comparison where first keys tie. Rows already in order are left alone.
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "platform/core/strings.h"
 #include "platform/dw/datawindow.h"
@@ -24,16 +26,19 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// The keys of one sort item for every row being sorted.
+// The keys of one sort item for every row being sorted. Texts are codes into a pool (the column's own, or
+// one made for a computed field's values), ranked in the text order once before the rows are sorted.
 struct KeyColumn {
     enum class Kind { Integer, Real, Dec, Text };
     Kind kind = Kind::Integer;
     bool descending = false;
     std::vector<uint8_t> nulls;
-    std::vector<int64_t> ints;
+    std::vector<int64_t> ints;  // integers, dates and times as numbers, or the ranks of texts
     std::vector<double> reals;
     std::vector<Decimal> decs;
-    std::vector<std::string> texts;
+    std::vector<uint32_t> codes;  // texts, until ranked
+    const StringPool* pool = nullptr;
+    std::unique_ptr<StringPool> own_pool;
 
     // <0, 0, >0 for rows i and j, ascending, nulls first.
     int Compare(uint32_t i, uint32_t j) const {
@@ -49,17 +54,20 @@ struct KeyColumn {
                 return c < 0 ? -1 : c > 0;
             }
             case Kind::Text:
-                return rt::CompareText(texts[i], texts[j]);
+                if (!ints.empty()) return ints[i] < ints[j] ? -1 : ints[i] > ints[j];
+                return codes[i] == codes[j] ? 0 : rt::CompareText(pool->View(codes[i]), pool->View(codes[j]));
         }
         return 0;
     }
 
-    // A 64-bit key that never orders two rows against their true order (ties are settled by Compare).
+    // A 64-bit key that never orders two rows against their true order; equal keys are settled by Compare
+    // unless the kind is Integer, whose keys are exact. Texts are ranked first.
     uint64_t FirstKey(uint32_t i) const {
         if (nulls[i]) return 0;
         uint64_t k = 1;
         switch (kind) {
             case Kind::Integer:
+            case Kind::Text:
                 k = static_cast<uint64_t>(ints[i]) ^ (uint64_t{1} << 63);
                 break;
             case Kind::Real:
@@ -69,11 +77,53 @@ struct KeyColumn {
                 k = (bits & (uint64_t{1} << 63)) ? ~bits : bits | (uint64_t{1} << 63);
                 break;
             }
-            case Kind::Text:
-                k = (uint64_t{1} << 63) | (TextSortKey(texts[i]) >> 1);
-                break;
         }
         return std::max<uint64_t>(k, 1);
+    }
+
+    // Texts: the place of each code among the codes in use, in the text order (case-folded first, then
+    // by bytes), into `ints`. Each text is folded once; comparisons then only compare bytes.
+    void RankTexts() {
+        if (kind != Kind::Text || !ints.empty()) return;
+        std::vector<uint8_t> used(pool->size(), 0);
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if (!nulls[i]) used[codes[i]] = 1;
+        }
+        std::vector<uint32_t> order;
+        for (uint32_t c = 0; c < used.size(); ++c) {
+            if (used[c]) order.push_back(c);
+        }
+        struct Folded {
+            uint64_t prefix;
+            uint32_t at, size;
+        };
+        std::string arena;
+        std::vector<Folded> folded(pool->size());
+        for (uint32_t c : order) {
+            const size_t at = arena.size();
+            text::AppendLower(pool->View(c), arena);
+            Folded& f = folded[c];
+            f.at = static_cast<uint32_t>(at);
+            f.size = static_cast<uint32_t>(arena.size() - at);
+            f.prefix = 0;
+            for (size_t b = 0; b < 8; ++b) {
+                f.prefix = f.prefix << 8 | (b < f.size ? static_cast<unsigned char>(arena[at + b]) : 0u);
+            }
+        }
+        const std::string_view all(arena);
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const Folded &fa = folded[a], &fb = folded[b];
+            if (fa.prefix != fb.prefix) return fa.prefix < fb.prefix;
+            const int c = all.substr(fa.at, fa.size).compare(all.substr(fb.at, fb.size));
+            if (c != 0) return c < 0;
+            return pool->View(a) < pool->View(b);
+        });
+        std::vector<uint32_t> rank_of(pool->size(), 0);
+        for (size_t r = 0; r < order.size(); ++r)
+            rank_of[order[r]] = static_cast<uint32_t>(r);
+        ints.resize(codes.size());
+        for (size_t i = 0; i < codes.size(); ++i)
+            ints[i] = nulls[i] ? 0 : rank_of[codes[i]];
     }
 };
 
@@ -99,7 +149,9 @@ KeyColumn KeysFromValues(const std::vector<Value>& values, bool descending) {
     }
     if (type == ValueType::String) {
         k.kind = KeyColumn::Kind::Text;
-        k.texts.resize(n);
+        k.codes.resize(n);
+        k.own_pool = std::make_unique<StringPool>();
+        k.pool = k.own_pool.get();
     } else if (type == ValueType::Real || type == ValueType::Double) {
         k.kind = KeyColumn::Kind::Real;
         k.reals.resize(n);
@@ -118,7 +170,7 @@ KeyColumn KeysFromValues(const std::vector<Value>& values, bool descending) {
         }
         switch (k.kind) {
             case KeyColumn::Kind::Text:
-                k.texts[i] = v.str();
+                k.codes[i] = k.own_pool->Intern(v.str());
                 break;
             case KeyColumn::Kind::Real:
                 k.reals[i] = v.AsDouble();
@@ -161,10 +213,10 @@ KeyColumn KeysFromColumn(const Column& col, const std::vector<uint32_t>& slots, 
     switch (col.type()) {
         case ValueType::String:
             k.kind = KeyColumn::Kind::Text;
-            k.texts.resize(n);
-            for (size_t i = 0; i < n; ++i) {
-                if (!k.nulls[i]) k.texts[i] = col.GetString(slots[i]);
-            }
+            k.pool = &col.texts();
+            k.codes.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                k.codes[i] = col.TextCode(slots[i]);
             break;
         case ValueType::Real:
         case ValueType::Double:
@@ -208,6 +260,33 @@ KeyColumn KeysFromColumn(const Column& col, const std::vector<uint32_t>& slots, 
             break;
     }
     return k;
+}
+
+struct Entry {
+    uint64_t first;
+    uint32_t index;
+};
+
+// A stable sort of `order` by `first`, least significant byte first, skipping the bytes all keys share.
+void RadixSort(std::vector<Entry>& order) {
+    const size_t n = order.size();
+    uint64_t all_or = 0, all_and = ~uint64_t{0};
+    for (const Entry& e : order) {
+        all_or |= e.first;
+        all_and &= e.first;
+    }
+    std::vector<Entry> buffer(n);
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((all_or ^ all_and) >> shift & 0xff) == 0) continue;  // this byte is the same in every key
+        size_t counts[257] = {};
+        for (const Entry& e : order)
+            ++counts[(e.first >> shift & 0xff) + 1];
+        for (size_t b = 1; b < 257; ++b)
+            counts[b] += counts[b - 1];
+        for (const Entry& e : order)
+            buffer[counts[e.first >> shift & 0xff]++] = e;
+        order.swap(buffer);
+    }
 }
 
 }  // namespace
@@ -270,29 +349,53 @@ int DataWindow::Sort() {
             keys.push_back(KeysFromValues(ComputedValues(item.computed), item.descending));
         }
     }
-    struct Entry {
-        uint64_t first;
-        uint32_t index;
-    };
-    const size_t n = slots.size();
-    std::vector<Entry> order(n);
-    const KeyColumn& k0 = keys[0];
-    bool first_exact = k0.kind == KeyColumn::Kind::Integer;
-    for (uint32_t i = 0; i < n; ++i) {
-        uint64_t k = k0.FirstKey(i);
-        order[i] = {k0.descending ? ~k : k, i};
-    }
-    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
-        if (a.first != b.first) return a.first < b.first;
-        for (size_t c = first_exact ? 1 : 0; c < keys.size(); ++c) {
-            int r = keys[c].Compare(a.index, b.index);
-            if (r != 0) return keys[c].descending ? r > 0 : r < 0;
+    // <0 when row a goes before row b; `from` is the first key to look at.
+    auto compare = [&](uint32_t a, uint32_t b, size_t from) {
+        for (size_t c = from; c < keys.size(); ++c) {
+            const int r = keys[c].Compare(a, b);
+            if (r != 0) return keys[c].descending ? -r : r;
         }
-        return a.index < b.index;
-    });
+        return 0;
+    };
+    const auto n = static_cast<uint32_t>(slots.size());
+    // Rows already in order stay as they are, without ranking any text.
+    uint32_t i = 1;
+    while (i < n && compare(i - 1, i, 0) <= 0)
+        ++i;
+    if (i == n) return 1;
+
+    KeyColumn& k0 = keys[0];
+    k0.RankTexts();
+    const bool first_exact = k0.kind == KeyColumn::Kind::Integer || k0.kind == KeyColumn::Kind::Text;
+    std::vector<Entry> order(n);
+    for (uint32_t r = 0; r < n; ++r) {
+        const uint64_t k = k0.FirstKey(r);
+        order[r] = {k0.descending ? ~k : k, r};
+    }
+    RadixSort(order);
+    // Rows with equal first keys, in their old order now, are sorted by the rest of the criteria.
+    const size_t rest = first_exact ? 1 : 0;
+    if (rest < keys.size()) {
+        for (size_t c = rest; c < keys.size(); ++c)
+            keys[c].RankTexts();
+        for (size_t lo = 0; lo < n;) {
+            size_t hi = lo + 1;
+            while (hi < n && order[hi].first == order[lo].first)
+                ++hi;
+            if (hi - lo > 1) {
+                std::sort(order.begin() + static_cast<std::ptrdiff_t>(lo),
+                          order.begin() + static_cast<std::ptrdiff_t>(hi),
+                          [&](const Entry& a, const Entry& b) {
+                              const int r = compare(a.index, b.index, rest);
+                              return r != 0 ? r < 0 : a.index < b.index;
+                          });
+            }
+            lo = hi;
+        }
+    }
     std::vector<uint32_t> sorted(n);
-    for (size_t i = 0; i < n; ++i)
-        sorted[i] = slots[order[i].index];
+    for (size_t r = 0; r < n; ++r)
+        sorted[r] = slots[order[r].index];
     s.ReorderPrimary(std::move(sorted));
     RowsChanged();
     return 1;

@@ -2,6 +2,10 @@
 // the order of rows in the filter buffer kept through a sort.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <random>
+
 #include "platform/core/strings.h"
 #include "tests/dw/fixtures.h"
 
@@ -107,6 +111,64 @@ TEST_F(SortTest, ManyRowsStayStable) {
                 ASSERT_LT(ia, ib) << r;  // stable
             }
         }
+    }
+}
+
+// Texts of mixed case, letters beyond ASCII, prefixes of one another, blanks and nulls, sorted either way and
+// under a second key, come out as a stable sort by CompareText (nulls first) puts them.
+TEST_F(SortTest, TextsInTheOneOrder) {
+    const std::vector<std::string> pieces = {"a", "A", "b", "é", "É", "ß", "Ω",
+                                             "ω", "ж", "Ж", " ", "",  "z", "Zz"};
+    std::mt19937 rng(7);
+    DataStore dw("d_mixed");
+    dw.Reset();
+    struct Row {
+        std::optional<std::string> s;
+        int n, id;
+    };
+    std::vector<Row> rows;
+    for (int i = 0; i < 3000; ++i) {
+        Row row{std::nullopt, static_cast<int>(rng() % 3), i};
+        if (rng() % 10 != 0) {
+            std::string text;
+            for (size_t k = rng() % 12; k > 0; --k)
+                text += pieces[rng() % pieces.size()];
+            row.s = text;
+        }
+        rows.push_back(row);
+        const int64_t r = dw.InsertRow(0);
+        if (row.s) dw.SetItem(r, "s", *row.s);
+        dw.SetItem(r, "n", static_cast<double>(row.n));
+        dw.SetItem(r, "id", static_cast<double>(i));
+    }
+    auto text_order = [](const Row& a, const Row& b) {
+        if (!a.s || !b.s) return a.s ? 1 : (b.s ? -1 : 0);
+        return CompareText(*a.s, *b.s);
+    };
+    struct Case {
+        const char* criteria;
+        std::function<bool(const Row&, const Row&)> before;
+    } cases[] = {
+        {"s A", [&](const Row& a, const Row& b) { return text_order(a, b) < 0; }},
+        {"s D", [&](const Row& a, const Row& b) { return text_order(a, b) > 0; }},
+        {"n A, s D",
+         [&](const Row& a, const Row& b) { return a.n != b.n ? a.n < b.n : text_order(a, b) > 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criteria);
+        std::vector<Row> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), c.before);
+        std::string want;
+        for (const Row& r : expected)
+            want += (want.empty() ? "" : ",") + std::to_string(r.id);
+        // From the order of insertion each time.
+        ASSERT_EQ(dw.SetSort("id A"), 1);
+        ASSERT_EQ(dw.Sort(), 1);
+        ASSERT_EQ(dw.SetSort(c.criteria), 1);
+        ASSERT_EQ(dw.Sort(), 1);
+        EXPECT_EQ(Ids(dw), want);
+        ASSERT_EQ(dw.Sort(), 1);  // sorted again: nothing moves
+        EXPECT_EQ(Ids(dw), want);
     }
 }
 
