@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "demo/app_icon.h"
 #include "demo/data_set.h"
 #include "demo/host.h"
 #include "demo/options.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     const PrivateRuntimeFolder runtime_folder;
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
+    QApplication::setWindowIcon(DemoIcon());
     vandrelmark::viewer::Viewer::SilencePlatformNotices();
     rt::ui::Context& runtime = rt::ui::Runtime();
     int code = 0;

@@ -139,6 +139,7 @@ w_vandrelmark_custom::w_vandrelmark_custom()
     Height = 864;
     Title = "Custom Filter";
     TitleBar = true;
+    Icon = "AppIcon!";
     Center = true;
     BackColor = 67108864;
 

@@ -41,6 +41,7 @@ w_vandrelmark_prompt_to_restore::w_vandrelmark_prompt_to_restore()
     Height = kDesignHeight;
     Title = "Restore Original?";
     TitleBar = true;
+    Icon = "AppIcon!";
     Center = true;
     BackColor = 67108864;
 
@@ -60,6 +61,7 @@ w_vandrelmark_prompt_to_restore::w_vandrelmark_prompt_to_restore()
     for (StaticText* st : {st_1, st_2}) {
         st->Enabled = false;
         st->FocusRectangle = false;
+        st->Alignment = rt::ui::TextAlignment::Center;
         st->Tag = "//MULTILANG " + st->Text.get();
     }
     Place(*cbx_sort, 713, 276, 1454, 64);

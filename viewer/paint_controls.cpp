@@ -144,7 +144,10 @@ void PaintStaticText(QPainter& p, const rt::ui::StaticText& t, const PaintContex
     QColor text = RuntimeColor(t.TextColor).value_or(QColor(0, 0, 0));
     if (!rt::ui::IsEnabledInTree(t)) text = kGrayText;
     p.setPen(text);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(t.Text));
+    Qt::Alignment across = Qt::AlignLeft;
+    if (t.Alignment == rt::ui::TextAlignment::Center) across = Qt::AlignHCenter;
+    if (t.Alignment == rt::ui::TextAlignment::Right) across = Qt::AlignRight;
+    p.drawText(r, static_cast<int>(across | Qt::AlignTop | Qt::TextSingleLine), ToQString(t.Text));
     if (t.FocusRectangle && ctx.focus == &t) {
         QStyleOptionFocusRect focus;
         focus.rect = r;

@@ -2,6 +2,7 @@
 #include "viewer/window_widget.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/response.h"
+#include "platform/ui/text.h"
 #include "viewer/keymap.h"
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
@@ -64,6 +66,14 @@ void WindowWidget::SyncFromRuntime() {
     if (!w) return;
     const QString title = QString::fromStdString(w->Title);
     if (windowTitle() != title) setWindowTitle(title);
+    if (w->Icon.get() != applied_icon_) {
+        applied_icon_ = w->Icon;
+        // "AppIcon!" (or a picture that cannot be found): no icon of its own, so Qt shows the application's.
+        const QImage* picture = rt::ui::EqualsIgnoringCase(applied_icon_, "AppIcon!")
+                                    ? nullptr
+                                    : viewer_.pictures().Find(applied_icon_);
+        setWindowIcon(picture ? QIcon(QPixmap::fromImage(*picture)) : QIcon());
+    }
     const QSize size(PxX(w->WorkSpaceWidth()), PxY(w->WorkSpaceHeight()));
     // The runtime's X and Y are the frame's place on the screen; the window system may move the window
     // later, which the runtime does not follow (its pointer positions are relative to the work space).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 #include "platform/ui/ref.h"
 #include "platform/ui/window.h"
@@ -19,7 +20,7 @@ class WindowWidget : public QWidget {
 
     // The platform window, or nullptr once it is gone.
     rt::ui::Window* window() const { return window_.get(); }
-    // Takes the platform window's title, place on the screen and work-space size.
+    // Takes the platform window's title, icon, place on the screen and work-space size.
     void SyncFromRuntime();
 
   protected:
@@ -45,7 +46,8 @@ class WindowWidget : public QWidget {
     // A press on a scroll bar or a header edge, followed until its release.
     ChromeDrag chrome_;
     bool chrome_press_ = false;
-    // The work-space size and the place last taken from the runtime.
+    // The work-space size, the place and the icon last taken from the runtime.
+    std::string applied_icon_;
     QSize applied_size_;
     QPoint applied_place_{-1, -1};
 };

@@ -1,11 +1,15 @@
 // Controls that show something and are clicked or pointed at: static texts and pictures.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/buttons.h"
 
 namespace rt::ui {
+
+// Where a static text's text lies across its box (the runtime's Left!, Center!, Right!).
+enum class TextAlignment : uint8_t { Left, Center, Right };
 
 // A static text; it does not take the focus.
 class StaticText : public TextControl {
@@ -14,6 +18,7 @@ class StaticText : public TextControl {
         : TextControl(ObjectType::StaticText, std::move(class_name)) {}
 
     Property<bool> FocusRectangle{this, false};
+    Property<TextAlignment> Alignment{this, TextAlignment::Left};
 
     Event<long()> clicked{this, "clicked"};
 

@@ -34,6 +34,8 @@ class Window : public GraphicObject, public ControlContainer {
     Property<int32_t> Width{this, 2000};
     Property<int32_t> Height{this, 1200};
     Property<std::string> Title{this};
+    // The icon of the title bar: "AppIcon!" for the application's own, or a picture file's name.
+    Property<std::string> Icon{this, "AppIcon!"};
     Property<bool> TitleBar{this, true};
     Property<bool> Border{this, true};
     // Centred on the screen when it opens.

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "demo/data_set.h"
 #include "demo/grid.h"
 #include "demo/host.h"
+#include "dialogs/w_vandrelmark_prompt_to_restore.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/ui/context.h"
+#include "platform/ui/response.h"
 #include "tests/viewer/qt_app.h"
 #include "viewer/pixels.h"
 #include "viewer/viewer.h"
@@ -169,6 +174,43 @@ TEST_F(DemoWindow, TheFilterCheckBoxFiltersThroughThePanel) {
     EXPECT_FALSE(window->cbx_filter->Checked);
     EXPECT_EQ(dw().engine().RowCount(), kDefaultOrders) << "switching off puts the original filter back";
     EXPECT_EQ(dw().engine().Describe(status_button + ".x"), "!");
+}
+
+TEST_F(DemoWindow, TheRestorePromptCentresItsMessageLines) {
+    window->cbx_filter->iu_vandrelmark->promptusertorestore = true;
+    ClickOn(*window->cbx_filter);
+    ASSERT_TRUE(window->cbx_filter->Checked);
+    dw().engine().SetSort("order_id D");
+    dw().engine().Sort();
+    std::vector<std::pair<int, int>> margins;  // left and right of each message line's text
+    viewer::testing::Later(50, [&] {
+        auto* w = dynamic_cast<vandrelmark::w_vandrelmark_prompt_to_restore*>(rt::ui::ModalWindow());
+        ASSERT_NE(w, nullptr) << "the prompt is open";
+        const QImage prompt = view.Render(*w);
+        const QColor face = prompt.pixelColor(2, 2);
+        for (const rt::ui::StaticText* line : {w->st_1, w->st_2}) {
+            // The lines are designed wider than the window: centred in their own box, past its right edge.
+            const QRect box = PixelRect(line->X, line->Y, line->Width, line->Height);
+            const QRect r = box.intersected(prompt.rect());
+            int first = r.right() + 1, last = r.left() - 1;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    if (prompt.pixelColor(x, y) == face) continue;
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+            margins.emplace_back(first - box.left(), box.right() - last);
+        }
+        ClickOn(*w->cb_cancel);
+    });
+    ClickOn(*window->cbx_filter);
+    EXPECT_TRUE(window->cbx_filter->Checked) << "Cancel keeps the add-on on";
+    ASSERT_EQ(margins.size(), 2u);
+    for (const auto& [left, right] : margins) {
+        EXPECT_GT(left, 20) << "not at the left edge";
+        EXPECT_NEAR(left, right, 3) << "as much room on either side";
+    }
 }
 
 TEST_F(DemoWindow, AMillionRowsScrollToTheEnd) {

@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 #include <functional>
 
 #include "platform/ui/buttons.h"
@@ -165,6 +167,27 @@ TEST_F(InputBridge, OneQtWindowPerOpenPlatformWindow) {
     w->Visible = false;
     viewer.Sync();
     EXPECT_FALSE(widget->isVisible());
+}
+
+TEST_F(InputBridge, WindowsShowTheApplicationsIconOrTheirOwnPicture) {
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    const QIcon previous = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(square));
+    WindowWidget* widget = Widget(*w);
+    ASSERT_NE(widget->windowHandle(), nullptr);
+    // What the window hands the window system for its title bar.
+    auto shown = [&] { return widget->windowHandle()->icon().cacheKey(); };
+    const qint64 application = QApplication::windowIcon().cacheKey();
+    EXPECT_EQ(shown(), application) << "AppIcon!";
+    w->Icon = "VL_DownArrow_VL6.bmp";
+    viewer.Sync();
+    EXPECT_NE(shown(), application);
+    EXPECT_FALSE(widget->windowHandle()->icon().isNull());
+    w->Icon = "no_such_icon.ico";
+    viewer.Sync();
+    EXPECT_EQ(shown(), application) << "a picture that is not found";
+    QApplication::setWindowIcon(previous);
 }
 
 TEST_F(InputBridge, MouseBecomesPointerPressAndRelease) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 
 #include "images/images_dir.h"
 #include "platform/ui/buttons.h"
@@ -204,6 +205,43 @@ TEST_F(PaintControls, TextsButtonsBoxesAndPicturesLeaveInk) {
 
     w->p_1->PictureName = "no_such_picture.bmp";
     EXPECT_EQ(Inked(Render(), *w->p_1, QColor(255, 255, 255)), 0) << "a missing picture shows nothing";
+}
+
+TEST_F(PaintControls, StaticTextsLayTheirTextLeftCentredOrRight) {
+    struct Case {
+        TextAlignment alignment;
+        const char* label;
+    };
+    const Case cases[] = {
+        {TextAlignment::Left, "left"}, {TextAlignment::Center, "centred"}, {TextAlignment::Right, "right"}};
+    const QRect box = PixelRect(1100, 100, 600, 80);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        w->st_1->Alignment = c.alignment;
+        const QImage image = Render();
+        // The columns of the box that hold ink, and the room left and right of them.
+        int first = box.right() + 1, last = box.left() - 1;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                if (image.pixelColor(x, y) == QColor(255, 255, 0)) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        ASSERT_LE(first, last) << "the text is painted";
+        const int left = first - box.left(), right = box.right() - last;
+        switch (c.alignment) {
+            case TextAlignment::Left:
+                EXPECT_LT(left, 4);
+                break;
+            case TextAlignment::Center:
+                EXPECT_NEAR(left, right, 3);
+                break;
+            case TextAlignment::Right:
+                EXPECT_LT(right, 4);
+                break;
+        }
+    }
 }
 
 TEST_F(PaintControls, CheckedBoxDiffersFromUnchecked) {
