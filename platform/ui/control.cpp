@@ -71,6 +71,10 @@ void Control::OnBringToTop(Object& self) {
     if (c.BringToTop && c.container_) c.container_->Restack(c, Position::ToTop, nullptr);
 }
 
+void Control::OnHeightAssigned(Object& self) {
+    static_cast<Control&>(self).HeightAssigned();
+}
+
 Point Control::WindowPosition() const {
     Point p{X, Y};
     if (container_) {

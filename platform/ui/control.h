@@ -29,7 +29,7 @@ class Control : public GraphicObject {
     Property<int32_t> X{this};
     Property<int32_t> Y{this};
     Property<int32_t> Width{this};
-    Property<int32_t> Height{this};
+    Property<int32_t> Height{this, 0, &Control::OnHeightAssigned};
     Property<int32_t> TabOrder{this};
     // The pointer shape over the control: a stock name such as "SizeNWSE!", or "" for the arrow.
     Property<std::string> Pointer{this};
@@ -100,10 +100,13 @@ class Control : public GraphicObject {
 
   protected:
     Control(ObjectType type, std::string class_name) : GraphicObject(type, std::move(class_name)) {}
+    // Runs after every assignment of Height, changed or not.
+    virtual void HeightAssigned() {}
 
   private:
     friend class ControlContainer;
     static void OnBringToTop(Object& self);
+    static void OnHeightAssigned(Object& self);
     void RaiseGetFocus() override { getfocus(); }
     void RaiseLoseFocus() override { losefocus(); }
 

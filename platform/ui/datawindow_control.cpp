@@ -235,6 +235,15 @@ int DataWindowControl::ScrollVertically(int64_t first_row) {
     return 1;
 }
 
+void DataWindowControl::HeightAssigned() {
+    const bool grew = Height > laid_out_height_;
+    laid_out_height_ = Height;
+    const int64_t first = engine_->FirstVisibleRow();
+    if (!grew || first <= 1) return;
+    const int64_t filled_from = std::max<int64_t>(1, engine_->RowCount() - VisibleRowCount() + 1);
+    if (filled_from < first) engine_->SetFirstVisibleRow(filled_from);
+}
+
 void DataWindowControl::EnsureVisible(int64_t row) {
     const int64_t first = engine_->FirstVisibleRow();
     const int64_t shown = VisibleRowCount();

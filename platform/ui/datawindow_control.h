@@ -132,6 +132,8 @@ class DataWindowControl : public Control, private dw::ItemEditor {
 
     // ---- Scrolling, as the user scrolls (events raised) ----
     int ScrollHorizontally(int64_t position);
+    // The first row as the user scrolls to it. A control that grows taller shows the rows above when those
+    // from the first visible one no longer fill it, as far up as row 1; no event is raised for that.
     int ScrollVertically(int64_t first_row);
     int64_t HorizontalScrollPosition() const;
     int64_t FirstVisibleRow() const { return engine_->FirstVisibleRow(); }
@@ -251,6 +253,9 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     void ClosePopup() override { CloseDropDown(); }
     bool InputWheel(Point local, int32_t notches) override;
 
+  protected:
+    void HeightAssigned() override;
+
   private:
     // The edit's own state: it follows the item (row, column) until the user changes the text.
     struct EditState {
@@ -339,6 +344,7 @@ class DataWindowControl : public Control, private dw::ItemEditor {
 
     std::unique_ptr<dw::DataWindow> engine_;
     RowFocusIndicator row_focus_indicator_ = RowFocusIndicator::Off;
+    int32_t laid_out_height_ = 0;  // Height when it was last assigned
     // The button object pressed, until the release.
     std::string pressed_button_;
     int64_t pressed_row_ = 0;

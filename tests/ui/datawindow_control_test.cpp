@@ -376,6 +376,35 @@ TEST(DataWindowControlTest, ScrollingAsTheUserRaisesTheScrollEvents) {
                 ElementsAre("dw_1.scrollhorizontal", "dw_1.scrollvertical"));
 }
 
+TEST(DataWindowControlTest, GrowingTallerShowsTheRowsAboveWhenThoseBelowRunOut) {
+    struct Case {
+        const char* label;
+        int64_t first;   // scrolled to before
+        int32_t height;  // then the control's height; 1800 shows 16 of the 30 rows
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"taller, with rows enough below", 10, 2000, 10},
+        {"taller than the rows below fill", 15, 2300, 10},
+        {"tall enough for every row", 15, 4000, 1},
+        {"shorter", 15, 1000, 15},
+        {"the same height: scrolled by the program past the last page, it stays", 30, 1800, 30},
+        {"at the top already", 1, 4000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedHost host(kGrid);
+        Fill(host);
+        DataWindowControl& dw = host.dw();
+        ASSERT_EQ(dw.VisibleRowCount(), 16);
+        ASSERT_EQ(dw.ScrollVertically(c.first), 1);
+        host.trace().Clear();
+        dw.Height = c.height;
+        EXPECT_EQ(dw.FirstVisibleRow(), c.expected);
+        EXPECT_THAT(host.trace().Only({"scrollvertical"}), ElementsAre()) << "the runtime's own scrolling";
+    }
+}
+
 TEST(DataWindowControlTest, RedrawReachesTheEngine) {
     ScriptedHost host(kGrid);
     DataWindowControl& dw = host.dw();
