@@ -12,6 +12,7 @@
 #include "platform/dw/definition.h"
 #include "platform/ui/context.h"
 #include "platform/ui/graphic.h"
+#include "viewer/cell_text.h"
 #include "viewer/colors.h"
 #include "viewer/datawindow_chrome.h"
 #include "viewer/pixels.h"
@@ -165,14 +166,26 @@ void FillBackground(const DwPaint& d, const DwObject& o, int64_t row, const QRec
     if (auto c = o.Color("background.color", row, std::nullopt)) d.p.fillRect(r, *c);
 }
 
+// A text, as many lines as it holds; a detail cell (`row` above 0) shows one line, cut at its edge.
 void DrawText(const DwPaint& d, const DwObject& o, int64_t row, const QRect& r, const std::string& value) {
     if (value.empty()) return;
-    const QString text = ToQString(value);
+    const QRect inner = r.adjusted(1, 0, -1, 0);
+    const QFont font = ObjectFont(d, o, row);
+    int flags = 0;
+    QString text;
+    if (row > 0) {
+        const Qt::Alignment across = TextAlignment(o, row, QString()) & Qt::AlignHorizontal_Mask;
+        text = CellLine(value, QFontMetrics(font), inner.width(), across);
+        flags = static_cast<int>(across | Qt::AlignVCenter | Qt::TextSingleLine);
+    } else {
+        text = ToQString(value);
+        flags = static_cast<int>(TextAlignment(o, row, text));
+    }
     d.p.save();
     d.p.setClipRect(r, Qt::IntersectClip);
-    d.p.setFont(ObjectFont(d, o, row));
+    d.p.setFont(font);
     d.p.setPen(o.Color("color", row, QColor(0, 0, 0)).value_or(QColor(0, 0, 0)));
-    d.p.drawText(r.adjusted(1, 0, -1, 0), static_cast<int>(TextAlignment(o, row, text)), text);
+    d.p.drawText(inner, flags, text);
     d.p.restore();
 }
 

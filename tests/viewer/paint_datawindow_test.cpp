@@ -188,6 +188,22 @@ TEST_F(PaintDataWindow, PrintPreviewAndZoomMoveWhatIsPaintedWithTheHitTests) {
               QApplication::palette().color(QPalette::Button));
 }
 
+TEST_F(PaintDataWindow, ACellShowsOneLineCutAtItsEdge) {
+    AddRows(2);
+    const std::string line = "Trondheim and further text that runs past the cell's right edge";
+    const Point origin = dw().WindowPosition();
+    // The name cell of row 2 as it shows `value`.
+    auto cell = [&](const std::string& value) {
+        engine().SetItem(2, "name", rt::Value::String(value));
+        const auto a = dw().ObjectArea("name", 2);
+        return viewer.Render(*w).copy(PixelRect(origin.x + a->x, origin.y + a->y, a->width, a->height));
+    };
+    const QImage one_line = cell(line);
+    EXPECT_EQ(cell(line + "\nsecond line\nthird"), one_line) << "the lines after the first do not show";
+    EXPECT_EQ(cell(line + std::string(5'000'000, 'x')), one_line)
+        << "a value of megabytes shows what reaches the edge, on one line";
+}
+
 TEST_F(PaintDataWindow, CheckBoxColumnsShowTheirState) {
     AddRows(2);
     engine().SetItem(2, "flag", rt::Value::String("n"));
