@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "demo/counts.h"
 #include "platform/core/datetime.h"
 #include "platform/core/decimal.h"
 
@@ -46,32 +47,32 @@ DemoColumn Column(std::string name, std::string title, ColumnKind kind, int widt
 
 std::vector<DemoColumn> OrderColumns() {
     std::vector<DemoColumn> columns;
-    columns.push_back(Column("order_id", "Order", ColumnKind::Long, 330));
-    DemoColumn customer = Column("customer", "Customer", ColumnKind::Text, 700);
+    columns.push_back(Column("order_id", "Order", ColumnKind::Long, 380));
+    DemoColumn customer = Column("customer", "Customer", ColumnKind::Text, 640);
     customer.text_length = 40;
     columns.push_back(customer);
     DemoColumn city = Column("city", "City", ColumnKind::Text, 380);
     city.text_length = 30;
     columns.push_back(city);
-    DemoColumn region = Column("region", "Region", ColumnKind::Text, 380);
+    DemoColumn region = Column("region", "Region", ColumnKind::Text, 410);
     region.text_length = 1;
     region.dddw_name = "d_demo_regions";
     region.dddw_display = "region_name";
     region.dddw_data = "region_code";
     columns.push_back(region);
-    DemoColumn status = Column("status", "Status", ColumnKind::Text, 380);
+    DemoColumn status = Column("status", "Status", ColumnKind::Text, 400);
     status.text_length = 1;
     status.code_table = "Open\tO/Shipped\tS/Delivered\tD/Cancelled\tC/";
     status.extra = "color=\"0~tif(status = 'C', rgb(192,0,0), rgb(0,0,0))\"";
     columns.push_back(status);
-    columns.push_back(Column("quantity", "Qty", ColumnKind::Long, 250));
-    DemoColumn amount = Column("amount", "Amount", ColumnKind::Decimal, 400);
+    columns.push_back(Column("quantity", "Qty", ColumnKind::Long, 320));
+    DemoColumn amount = Column("amount", "Amount", ColumnKind::Decimal, 440);
     amount.scale = 2;
     amount.extra = "color=\"0~tif(amount >= 2000, rgb(0,96,0), rgb(0,0,0))\"";
     columns.push_back(amount);
-    columns.push_back(Column("order_date", "Ordered", ColumnKind::Date, 380));
-    columns.push_back(Column("shipped", "Shipped", ColumnKind::DateTime, 560));
-    columns.push_back(Column("delivery", "Delivery", ColumnKind::Time, 380));
+    columns.push_back(Column("order_date", "Ordered", ColumnKind::Date, 450));
+    columns.push_back(Column("shipped", "Shipped", ColumnKind::DateTime, 520));
+    columns.push_back(Column("delivery", "Delivery", ColumnKind::Time, 450));
     return columns;
 }
 
@@ -109,10 +110,16 @@ void FillOrders(rt::dw::DataWindow& dw, int64_t rows) {
 
 }  // namespace
 
+std::string RowsLabel::Text(int64_t shown, int64_t total) const {
+    if (shown == total) return source + Counted(total, one, many);
+    return source + Grouped(shown) + " of " + Counted(total, one, many);
+}
+
 DataSet OrdersDataSet(int64_t rows) {
     DataSet data;
     data.columns = OrderColumns();
-    data.description = std::to_string(rows) + (rows == 1 ? " order" : " orders");
+    data.label = {"", "order", "orders"};
+    data.description = data.label.Text(rows, rows);
     data.Fill = [rows](rt::dw::DataWindow& dw) { FillOrders(dw, rows); };
     return data;
 }
@@ -120,8 +127,9 @@ DataSet OrdersDataSet(int64_t rows) {
 DataSet CsvDataSet(CsvTable table, const std::string& file_name) {
     DataSet data;
     data.columns = InferColumns(table);
-    const size_t n = table.rows.size();
-    data.description = file_name + ": " + std::to_string(n) + (n == 1 ? " row" : " rows");
+    const auto n = static_cast<int64_t>(table.rows.size());
+    data.label = {file_name + ": ", "row", "rows"};
+    data.description = data.label.Text(n, n);
     auto shared = std::make_shared<CsvTable>(std::move(table));
     std::vector<ColumnKind> kinds;
     for (const DemoColumn& c : data.columns)

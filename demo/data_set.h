@@ -20,9 +20,19 @@ namespace vandrelmark::demo {
 inline constexpr int64_t kDefaultOrders = 300;
 inline constexpr int64_t kMaxRows = 10'000'000;
 
+// The demo's line about its data: the rows the grid shows and how many there are.
+struct RowsLabel {
+    std::string source;     // "cities.csv: " for a file, "" for the orders
+    std::string one, many;  // what a row is: "order" and "orders", "row" and "rows"
+    // "300 orders" while every row shows, "12 of 300 orders" when a filter hides some; digits grouped by
+    // thousands ("cities.csv: 1,000,000 rows").
+    std::string Text(int64_t shown, int64_t total) const;
+};
+
 struct DataSet {
     std::vector<DemoColumn> columns;
-    std::string description;  // "300 orders", "cities.csv: 12 rows"
+    RowsLabel label;
+    std::string description;  // every row shown: "300 orders", "cities.csv: 12 rows"
     // Appends the rows to `dw` (whose definition has `columns`) and marks them retrieved (not modified).
     std::function<void(rt::dw::DataWindow& dw)> Fill;
 };

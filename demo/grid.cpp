@@ -32,7 +32,8 @@ bool IsNumber(ColumnKind kind) {
     return kind == ColumnKind::Long || kind == ColumnKind::Decimal;
 }
 
-constexpr int kGap = 9;
+// Between two columns, so that a right-aligned number and a left-aligned text beside it stay apart.
+constexpr int kGap = 28;
 
 }  // namespace
 
@@ -106,7 +107,7 @@ std::string GridDefinition(const std::vector<DemoColumn>& columns) {
            "datawindow(units=0 color=1073741824 processing=1 )\n"
            "header(height=" +
            std::to_string(kHeaderHeight) +
-           " color=\"536870912\" )\n"
+           " color=\"67108864\" )\n"
            "summary(height=0 color=\"536870912\" )\n"
            "footer(height=0 color=\"536870912\" )\n"
            "detail(height=" +

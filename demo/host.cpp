@@ -13,7 +13,7 @@ namespace vandrelmark::demo {
 static_assert(kMaxCsvColumns == static_cast<size_t>(vandrelmark::kMaxColumnNumber),
               "the grid holds as many columns as the add-on can filter");
 
-rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, int language,
+rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, const HostChoices& choices,
                              std::string& error) {
     auto registry = DemoRegistry(data.columns, error);
     if (!registry) return {};
@@ -26,14 +26,14 @@ rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, int 
         error = "the add-on's classes cannot be registered";
         return {};
     }
-    auto owned = std::make_unique<w_demo>(data.description);
+    auto owned = std::make_unique<w_demo>(data.label, data.description, choices.restore_prompt);
     rt::ui::Ref<w_demo> window(owned.get());
     rt::ui::RunAsDispatch([&] {
         rt::ui::OpenWindow(std::move(owned));
         if (!rt::ui::IsValid(window) || window->dw_1->SetDataObject(kGridName) != 1) return;
         data.Fill(window->dw_1->engine());
         window->dw_1->SetRowFocusIndicator(rt::ui::RowFocusIndicator::FocusRect);
-        window->cbx_filter->of_setlanguage(language);
+        window->cbx_filter->of_setlanguage(choices.language);
     });
     if (!rt::ui::IsValid(window) || window->dw_1->DataObject().empty()) {
         error = "the grid cannot be shown";

@@ -12,8 +12,15 @@
 
 namespace vandrelmark::demo {
 
-// Opens the demo window on `data` in `runtime` (which must be the current context) with the add-on in
-// `language` (0 to 5); an unset Ref and `error` when it cannot be shown.
-rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, int language, std::string& error);
+// What the host chooses for the add-on.
+struct HostChoices {
+    int language = 0;            // the add-on's language number, 0 (English) to 5
+    bool restore_prompt = true;  // ask on switching off whether to restore the original filter and sort
+};
+
+// Opens the demo window on `data` in `runtime` (which must be the current context) with the add-on set up
+// as `choices` say; an unset Ref and `error` when it cannot be shown.
+rt::ui::Ref<w_demo> OpenDemo(rt::ui::Context& runtime, const DataSet& data, const HostChoices& choices,
+                             std::string& error);
 
 }  // namespace vandrelmark::demo

@@ -10,6 +10,7 @@
 #include "demo/app_icon.h"
 #include "demo/data_set.h"
 #include "demo/host.h"
+#include "demo/language_check.h"
 #include "demo/options.h"
 #include "demo/runtime_folder.h"
 #include "demo/script.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     } else {
         data = OrdersDataSet(options.rows.value_or(kDefaultOrders));
     }
+    if (const std::string warning = LanguageWarning(options.language); !warning.empty())
+        std::cerr << "vandrelmark_demo: warning: " << warning << "\n";
     std::vector<ScriptStep> steps;
     if (options.script) {
         ParsedScript script = ParseScriptFile(*options.script);
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
     {
         vandrelmark::viewer::Viewer viewer(runtime);
         std::string error;
-        rt::ui::Ref<w_demo> window = OpenDemo(runtime, data, options.language, error);
+        const HostChoices choices{options.language, options.restore_prompt};
+        rt::ui::Ref<w_demo> window = OpenDemo(runtime, data, choices, error);
         if (!rt::ui::IsValid(window)) return Fail(error);
         viewer.Sync();
 

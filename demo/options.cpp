@@ -47,7 +47,7 @@ std::string Unknown(const std::string& arg) {
     if (arg.starts_with("--")) return "unknown option " + arg;
     if (arg.starts_with("-") && arg.size() > 1) {
         const std::string ours = "-" + arg;
-        if (OneOf(kValueOptions, ours) || ours == "--help") {
+        if (OneOf(kValueOptions, ours) || ours == "--help" || ours == "--no-restore-prompt") {
             return "unknown option " + arg + " (did you mean " + ours + "?)";
         }
         return "unknown option " + arg;
@@ -62,18 +62,26 @@ std::string HelpText() {
            "\n"
            "A host application with a DataWindow grid and the column-filter add-on's check box \"Filter\".\n"
            "\n"
-           "  --csv FILE         show FILE instead of the sample orders: a header row, then the records;\n"
-           "                     each column is read as a number, date (yyyy-mm-dd), datetime, time or text\n"
-           "  --rows N           show N generated orders (1 to 10,000,000) instead of the 300 sample ones\n"
-           "  --lang N           the add-on's language: 0 English, 1 to 5 the further languages\n"
-           "  --script FILE      run the steps in FILE (one a line: move X Y, click X Y, press X Y,\n"
-           "                     release X Y, drag X1 Y1 X2 Y2, wheel X Y N, key NAME [shift] [ctrl] [alt],\n"
-           "                     answer N, wait MS, screenshot FILE; X and Y are pixels of the window)\n"
-           "  --screenshot FILE  render offscreen, run the script if one is given, write FILE (PNG), exit\n"
-           "  --help             show this text\n"
+           "  --csv FILE           show FILE instead of the sample orders: a header row, then the records;\n"
+           "                       each column is read as a number, date (yyyy-mm-dd), datetime, time or\n"
+           "                       text; at most 32,767 columns\n"
+           "  --rows N             show N generated orders (1 to 10,000,000) instead of the 300 sample ones\n"
+           "  --lang N             the add-on's language: 0 English, 1 Simplified Chinese; the language\n"
+           "                       table's columns for 2 to 5 (Traditional Chinese, Japanese, Korean,\n"
+           "                       French) hold next to no texts, and a warning says so\n"
+           "  --no-restore-prompt  switch the add-on off without asking whether to restore the original\n"
+           "                       filter and sort (the demo asks by default, as a host may choose)\n"
+           "  --script FILE        run the steps in FILE, one a line: move X Y, click X Y, press X Y,\n"
+           "                       release X Y, drag X1 Y1 X2 Y2, wheel X Y N, key NAME [shift] [ctrl] "
+           "[alt],\n"
+           "                       answer N, wait MS, screenshot FILE, status; X and Y are pixels of the\n"
+           "                       window in front (a dialog's own while one is open)\n"
+           "  --screenshot FILE    render offscreen, run the script if one is given, write FILE (PNG), exit\n"
+           "  --help               show this text\n"
            "\n"
-           "Without a display ($DISPLAY and $WAYLAND_DISPLAY unset) the demo renders offscreen and writes a\n"
-           "screenshot. Bad input ends it with exit status 2 and a message.\n";
+           "Qt's own options (-platform, -style and the others Qt documents) pass to Qt. Without a display\n"
+           "($DISPLAY and $WAYLAND_DISPLAY unset) the demo renders offscreen and writes a screenshot. Bad\n"
+           "input ends it with exit status 2 and a message naming the file and line.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -88,6 +96,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+            continue;
+        }
+        if (arg == "--no-restore-prompt") {
+            if (!o.restore_prompt) return fail("--no-restore-prompt is given twice");
+            o.restore_prompt = false;
             continue;
         }
         if (OneOf(kQtValueOptions, arg)) {

@@ -1,6 +1,7 @@
 // The demo host's command line.
 //
-//   vandrelmark_demo [--csv FILE | --rows N] [--lang N] [--script FILE] [--screenshot FILE]
+//   vandrelmark_demo [--csv FILE | --rows N] [--lang N] [--no-restore-prompt] [--script FILE]
+//                    [--screenshot FILE]
 //
 // The options Qt documents for its applications pass to Qt ("-platform offscreen", "-style=fusion"); every
 // other argument is refused.
@@ -16,7 +17,8 @@ namespace vandrelmark::demo {
 struct Options {
     std::optional<std::string> csv;
     std::optional<int64_t> rows;
-    int language = 0;  // the add-on's language number, 0 (English) to 5
+    int language = 0;            // the add-on's language number, 0 (English) to 5
+    bool restore_prompt = true;  // the add-on asks on switching off whether to restore the original
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     bool help = false;

@@ -148,6 +148,9 @@ ParsedScript ParseScript(std::string_view text) {
                                 "unknown modifier \"" + std::string(words[i]) + "\" (shift, ctrl or alt)");
                 }
             }
+        } else if (verb == "status") {
+            step.kind = StepKind::Status;
+            if (words.size() != 1) return fail(line_number, "status takes nothing after it");
         } else if (verb == "screenshot") {
             step.kind = StepKind::Screenshot;
             if (words.size() != 2)

@@ -13,6 +13,8 @@
 //   answer N              press button N (from 1) of the message box on the screen
 //   wait MS               let MS milliseconds pass (0 to 60000)
 //   screenshot FILE       write the windows as they are now to FILE (PNG)
+//   status                print the grid's rows shown and total, filter and sort on one line of standard
+//                         output: "rows 12 of 300; filter ((status in ("C"))); sort order_id A"
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,7 @@
 
 namespace vandrelmark::demo {
 
-enum class StepKind { Move, Click, Press, Release, Drag, Wheel, Key, Answer, Wait, Screenshot };
+enum class StepKind { Move, Click, Press, Release, Drag, Wheel, Key, Answer, Wait, Screenshot, Status };
 
 struct ScriptStep {
     StepKind kind = StepKind::Move;

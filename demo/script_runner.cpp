@@ -78,7 +78,16 @@ std::string WriteSnapshot(const viewer::Viewer& viewer, const rt::ui::Window& ma
     return "";
 }
 
-ScriptRunner::ScriptRunner(viewer::Viewer& viewer, const rt::ui::Window& main, std::string script_file,
+std::string GridStatus(const rt::dw::DataWindow& grid) {
+    const auto unset = [](const std::string& value) { return value.empty() || value == "?"; };
+    const std::string filter = grid.Describe("DataWindow.Table.Filter");
+    const std::string sort = grid.Describe("DataWindow.Table.Sort");
+    return "rows " + std::to_string(grid.RowCount()) + " of " +
+           std::to_string(grid.RowCount() + grid.FilteredCount()) + "; filter " +
+           (unset(filter) ? "none" : "(" + filter + ")") + "; sort " + (unset(sort) ? "none" : sort);
+}
+
+ScriptRunner::ScriptRunner(viewer::Viewer& viewer, const w_demo& main, std::string script_file,
                            std::vector<ScriptStep> steps, std::function<void(int)> done)
     : viewer_(viewer),
       main_(main),
@@ -120,6 +129,10 @@ void ScriptRunner::Next() {
 
 bool ScriptRunner::Run(const ScriptStep& step, std::string& error) {
     if (step.kind == StepKind::Wait) return true;
+    if (step.kind == StepKind::Status) {
+        std::cout << GridStatus(main_.dw_1->engine()) << std::endl;
+        return true;
+    }
     if (step.kind == StepKind::Answer) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {

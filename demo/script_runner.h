@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "demo/script.h"
+#include "demo/w_demo.h"
+#include "platform/dw/datawindow.h"
 #include "viewer/viewer.h"
 
 namespace vandrelmark::demo {
@@ -23,11 +25,15 @@ QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main);
 // Writes Snapshot as a PNG; "" on success, else what went wrong.
 std::string WriteSnapshot(const viewer::Viewer& viewer, const rt::ui::Window& main, const std::string& path);
 
+// The line a "status" step prints: "rows 12 of 300; filter (F); sort S", the rows `grid` shows and all its
+// rows but the deleted ones, its filter and sort as Describe answers them, "none" for either when unset.
+std::string GridStatus(const rt::dw::DataWindow& grid);
+
 class ScriptRunner {
   public:
     // `done` runs once, after the last step (0), or at a step that could not be carried out (2, with the
     // message printed, naming `script_file` and the step's line).
-    ScriptRunner(viewer::Viewer& viewer, const rt::ui::Window& main, std::string script_file,
+    ScriptRunner(viewer::Viewer& viewer, const w_demo& main, std::string script_file,
                  std::vector<ScriptStep> steps, std::function<void(int)> done);
     void Start();
 
@@ -37,7 +43,7 @@ class ScriptRunner {
     QWidget* Front() const;
 
     viewer::Viewer& viewer_;
-    const rt::ui::Window& main_;
+    const w_demo& main_;
     std::string script_file_;
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;

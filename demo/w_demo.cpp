@@ -3,7 +3,16 @@
 
 namespace vandrelmark::demo {
 
-w_demo::w_demo(const std::string& description) : Window("w_demo") {
+u_cbx_filter::u_cbx_filter() {
+    clicked.Bind([this] {
+        const long result = clicked_script();
+        ue_switched();
+        return result;
+    });
+}
+
+w_demo::w_demo(RowsLabel label, const std::string& description, bool restore_prompt)
+    : Window("w_demo"), label_(std::move(label)) {
     Title = "vandrelmark demo: " + description;
     ResizeWorkSpace(kWidth, kHeight);
     st_info = &AddControl<rt::ui::StaticText>("st_info");
@@ -18,16 +27,27 @@ w_demo::w_demo(const std::string& description) : Window("w_demo") {
     dw_1->HScrollBar = true;
     dw_1->TabOrder = 10;
 
-    cbx_filter = &AddControl<vandrelmark::u_vandrelmark_checkbox>("cbx_filter");
+    cbx_filter = &AddControl<u_cbx_filter>("cbx_filter");
     cbx_filter->Move(kMargin, 24);
     cbx_filter->TabOrder = 20;
     cbx_filter->BackColor = BackColor;
+    cbx_filter->promptusertorestore = restore_prompt;
     cbx_filter->ue_init.Bind([this] { cbx_filter->of_setdw(rt::ui::Ref<rt::ui::DataWindowControl>(dw_1)); });
+    cbx_filter->ue_switched.Bind([this] { wf_showrows(); });
+    cbx_filter->iu_vandrelmark->ue_postfilter.Bind([this] {
+        wf_showrows();
+        return 1L;
+    });
     dw_1->buttonclicked.Bind([this](int64_t, int64_t, rt::ui::DwObject dwo) {
         cbx_filter->ue_buttonclicked(dwo.type, dwo.name);
         return 0L;
     });
     dw_1->ue_layoutchanged.Bind([this] { return cbx_filter->ue_positionbuttons(); });
+}
+
+void w_demo::wf_showrows() {
+    const rt::dw::DataWindow& grid = dw_1->engine();
+    st_info->Text = label_.Text(grid.RowCount(), grid.RowCount() + grid.FilteredCount());
 }
 
 }  // namespace vandrelmark::demo

@@ -47,4 +47,8 @@ std::string LanguageTexts::Text(int row) const {
     return text.IsNull() ? std::string() : *text;
 }
 
+int64_t LanguageTexts::RowCount() const {
+    return ok_ ? store_.RowCount() : 0;
+}
+
 }  // namespace vandrelmark

@@ -37,6 +37,8 @@ class LanguageTexts {
     bool ok() const { return ok_; }
     // The text of `row` in the column; "" for a null cell, for a row the table lacks and when !ok().
     std::string Text(int row) const;
+    // The rows of the table; 0 when !ok().
+    int64_t RowCount() const;
 
   private:
     rt::dw::DataStore store_;

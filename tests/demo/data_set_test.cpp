@@ -49,6 +49,30 @@ TEST(OrdersDataSet, FillsTheGridWithTheSameOrdersEachTime) {
         << "an open order has no shipping time";
 }
 
+TEST(RowsLabel, SaysHowManyRowsShowOfHowMany) {
+    struct Case {
+        RowsLabel label;
+        int64_t shown, total;
+        const char* text;
+    };
+    const RowsLabel orders{"", "order", "orders"};
+    const RowsLabel file{"cities.csv: ", "row", "rows"};
+    const Case cases[] = {
+        {orders, 300, 300, "300 orders"},
+        {orders, 12, 300, "12 of 300 orders"},
+        {orders, 1, 1, "1 order"},
+        {orders, 0, 1, "0 of 1 order"},
+        {orders, 0, 0, "0 orders"},
+        {orders, 1'000'000, 1'000'000, "1,000,000 orders"},
+        {orders, 1'234, 10'000'000, "1,234 of 10,000,000 orders"},
+        {file, 999, 1'000, "cities.csv: 999 of 1,000 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.label.Text(c.shown, c.total), c.text);
+    }
+}
+
 TEST(OrdersDataSet, HeaderTextsNameTheirColumns) {
     const DataSet data = OrdersDataSet(1);
     EXPECT_EQ(data.description, "1 order");

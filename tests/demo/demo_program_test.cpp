@@ -139,6 +139,64 @@ TEST_F(DemoProgram, AScriptCarriesOnInsideADialogItOpened) {
     EXPECT_EQ(after, PngSize(Path("end.png"))) << "closed by Esc: the main window alone";
 }
 
+// Ticks "Filter" and keeps only the cancelled orders through the Status column's panel.
+constexpr const char* kFilterCancelled =
+    "click 20 14\n"    // "Filter"
+    "click 505 40\n"   // the Status column's header button
+    "click 330 148\n"  // "(Select All)" off
+    "click 330 164\n"  // Cancelled
+    "click 377 374\n"  // OK
+    "status\n";
+constexpr const char* kCancelledOnly =
+    "rows 78 of 300; filter (((vlkztcmp_5 in (\"Cancelled\")))); sort none\n";
+constexpr const char* kEverything = "rows 300 of 300; filter none; sort none\n";
+
+TEST_F(DemoProgram, StatusStepsShowWhatARoadDidAndTheRestorePromptAsks) {
+    // "Filter" off asks first; the prompt's own coordinates: Cancel keeps the filter, OK restores.
+    const std::string script = File("prompt.txt", std::string("status\n") + kFilterCancelled +
+                                                      "click 20 14\nclick 531 131\nstatus\n"
+                                                      "click 20 14\nclick 448 131\nstatus\n");
+    const Outcome run = Demo("--script " + Quote(script) + " --screenshot " + Quote(Path("end.png")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr(std::string(kEverything) + kCancelledOnly + kCancelledOnly + kEverything));
+    EXPECT_EQ(run.errors, "");
+}
+
+TEST_F(DemoProgram, WithoutTheRestorePromptSwitchingOffRestoresAtOnce) {
+    const std::string script = File("off.txt", std::string(kFilterCancelled) + "click 20 14\nstatus\n");
+    const Outcome run =
+        Demo("--no-restore-prompt --script " + Quote(script) + " --screenshot " + Quote(Path("end.png")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(std::string(kCancelledOnly) + kEverything));
+}
+
+TEST_F(DemoProgram, ALanguageWithoutTextsIsWarnedAbout) {
+    struct Case {
+        const char* language;
+        std::string warning;  // "" for none
+    };
+    const Case cases[] = {
+        {"0", ""},
+        {"1", ""},
+        {"2",
+         "vandrelmark_demo: warning: --lang 2 reads column 4 of the language table "
+         "(\u7e41\u4f53\u4e2d\u6587), "
+         "which holds none of the add-on's 97 texts: the add-on shows no text\n"},
+        {"5",
+         "vandrelmark_demo: warning: --lang 5 reads column 7 of the language table (\u6cd5\u6587), which "
+         "holds "
+         "only 2 of the add-on's 97 texts: the others show empty\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const Outcome run =
+            Demo("--rows 3 --lang " + std::string(c.language) + " --screenshot " + Quote(Path("lang.png")));
+        EXPECT_EQ(run.status, 0) << "the add-on still loads what the table holds";
+        EXPECT_EQ(run.errors, c.warning);
+    }
+}
+
 TEST_F(DemoProgram, WithoutADisplayItRunsOffscreenAndSaysWhereTheScreenshotIs) {
     const Outcome run = Demo("--rows 10");
     EXPECT_EQ(run.status, 0) << run.output;
@@ -151,7 +209,10 @@ TEST_F(DemoProgram, HelpDescribesTheOptions) {
     const Outcome run = Demo("--help");
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output, HasSubstr("Usage: vandrelmark_demo"));
-    EXPECT_THAT(run.output, HasSubstr("--screenshot FILE"));
+    for (const char* text : {"--screenshot FILE", "--no-restore-prompt", "1 Simplified Chinese", "status;",
+                             "window in front (a dialog's own", "at most 32,767 columns"}) {
+        EXPECT_THAT(run.output, HasSubstr(text));
+    }
 }
 
 TEST_F(DemoProgram, BadInputEndsWithAMessageAndStatusTwo) {

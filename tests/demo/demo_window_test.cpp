@@ -1,5 +1,6 @@
 // The demo window rendered offscreen: the grid's rows are drawn, each header text where the definition
-// places it, and a filter set through the engine leaves fewer rows drawn.
+// places it, a filter set through the engine leaves fewer rows drawn; and the add-on used by mouse: the
+// line about the data after a filter, the restore prompt, and the panel after a resize by its grip.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -29,15 +30,20 @@ class DemoWindow : public ::testing::Test {
     DemoWindow() {
         viewer::testing::TestApp();
         std::string error;
-        window = OpenDemo(*runtime, data, 0, error);
+        window = OpenDemo(*runtime, data, {}, error);
         EXPECT_TRUE(rt::ui::IsValid(window)) << error;
     }
     rt::ui::DataWindowControl& dw() { return *window->dw_1; }
-    // Whether the object's area at `row` holds text: pixels much darker than the white rows.
+    // Whether the object's area at `row` of `control` (the grid by default) holds text: pixels much darker
+    // than the white rows.
     bool Inked(const QImage& image, std::string_view object, int64_t row) {
-        const auto area = dw().ObjectArea(object, row);
+        return Inked(image, dw(), object, row);
+    }
+    bool Inked(const QImage& image, const rt::ui::DataWindowControl& control, std::string_view object,
+               int64_t row) {
+        const auto area = control.ObjectArea(object, row);
         if (!area) return false;
-        const rt::ui::Point at = dw().WindowPosition();
+        const rt::ui::Point at = control.WindowPosition();
         const QRect r = PixelRect(at.x + area->x, at.y + area->y, area->width, area->height);
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
@@ -66,22 +72,37 @@ class DemoWindow : public ::testing::Test {
         return drawn;
     }
 
+    // One Qt mouse event on `control`'s window at (x, y) runtime units of its work space.
+    void Mouse(const rt::ui::Control& control, QEvent::Type type, int32_t x, int32_t y,
+               Qt::MouseButtons held) {
+        viewer::WindowWidget* widget = view.WidgetFor(*control.HoldingWindow());
+        ASSERT_NE(widget, nullptr);
+        const QPointF pixel(viewer::PxX(x), viewer::PxY(y));
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, pixel, widget->mapToGlobal(pixel), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
     // A click as a person makes it: Qt mouse events on the window, at the middle of `control` or at
     // (dx, dy) runtime units into it.
     void ClickOn(const rt::ui::Control& control, int32_t dx = -1, int32_t dy = -1) {
         view.Sync();
-        viewer::WindowWidget* widget = view.WidgetFor(*control.HoldingWindow());
-        ASSERT_NE(widget, nullptr);
         const rt::ui::Point at = control.WindowPosition();
-        const QPointF pixel(viewer::PxX(at.x + (dx < 0 ? control.Width / 2 : dx)),
-                            viewer::PxY(at.y + (dy < 0 ? control.Height / 2 : dy)));
-        for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            const Qt::MouseButtons held =
-                type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
-            QMouseEvent event(type, pixel, widget->mapToGlobal(pixel), button, held, Qt::NoModifier);
-            QCoreApplication::sendEvent(widget, &event);
+        const int32_t x = at.x + (dx < 0 ? control.Width / 2 : dx);
+        const int32_t y = at.y + (dy < 0 ? control.Height / 2 : dy);
+        Mouse(control, QEvent::MouseMove, x, y, Qt::NoButton);
+        Mouse(control, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+        Mouse(control, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+    }
+    // A drag with the left button held, from (x1, y1) to (x2, y2) runtime units of `control`'s window.
+    void Drag(const rt::ui::Control& control, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        view.Sync();
+        Mouse(control, QEvent::MouseMove, x1, y1, Qt::NoButton);
+        Mouse(control, QEvent::MouseButtonPress, x1, y1, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step) {
+            Mouse(control, QEvent::MouseMove, x1 + (x2 - x1) * step / 4, y1 + (y2 - y1) * step / 4,
+                  Qt::LeftButton);
         }
+        Mouse(control, QEvent::MouseButtonRelease, x2, y2, Qt::NoButton);
     }
     // A click on a DataWindow object at `row`.
     void ClickOn(const rt::ui::DataWindowControl& control, std::string_view object, int64_t row) {
@@ -128,6 +149,48 @@ TEST_F(DemoWindow, DrawsEachHeaderTextWhereTheDefinitionPlacesIt) {
     }
 }
 
+// The columns of pixels in `r` that hold ink.
+std::vector<int> InkedColumns(const QImage& image, const QRect& r) {
+    std::vector<int> columns;
+    for (int x = r.left(); x <= r.right(); ++x) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (image.pixelColor(x, y).lightness() < 100) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+TEST_F(DemoWindow, TitlesClearTheirButtonsAndColumnsKeepApart) {
+    const QImage titles = view.Render(*window);
+    ClickOn(*window->cbx_filter);
+    const rt::ui::Point at = dw().WindowPosition();
+    for (size_t i = 0; i < data.columns.size(); ++i) {
+        const DemoColumn& c = data.columns[i];
+        SCOPED_TRACE(c.name);
+        const auto title = dw().ObjectArea(c.name + "_t");
+        const auto button = dw().ObjectArea("b_vandrelmark" + std::to_string(i + 1));
+        ASSERT_TRUE(title && button);
+        const std::vector<int> ink =
+            InkedColumns(titles, PixelRect(at.x + title->x, at.y + title->y, title->width, title->height));
+        ASSERT_FALSE(ink.empty());
+        EXPECT_LT(ink.back() + 2, viewer::PxX(at.x + button->x)) << "the title ends left of its button";
+    }
+    // A right-aligned amount and the left-aligned date beside it, in every row shown.
+    for (int64_t row = 1; row <= dw().VisibleRowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const auto amount = dw().ObjectArea("amount", row), date = dw().ObjectArea("order_date", row);
+        const auto left = InkedColumns(
+            titles, PixelRect(at.x + amount->x, at.y + amount->y, amount->width, amount->height));
+        const auto right =
+            InkedColumns(titles, PixelRect(at.x + date->x, at.y + date->y, date->width, date->height));
+        ASSERT_FALSE(left.empty() || right.empty());
+        EXPECT_GE(right.front() - left.back(), 6) << "pixels between the amount and the date";
+    }
+}
+
 TEST_F(DemoWindow, AFilterSetThroughTheEngineDrawsFewerRows) {
     const int64_t before = DrawnRows(view.Render(*window));
     const int64_t room = dw().VisibleRowCount();
@@ -169,11 +232,58 @@ TEST_F(DemoWindow, TheFilterCheckBoxFiltersThroughThePanel) {
     EXPECT_EQ(dw().engine().Find("status <> 'C'", 1, cancelled), 0) << "only cancelled orders are left";
     EXPECT_EQ(cancelled + dw().engine().FilteredCount(), kDefaultOrders);
     EXPECT_EQ(DrawnRows(view.Render(*window)), std::min(cancelled, before));
+    EXPECT_EQ(window->st_info->Text.get(), std::to_string(cancelled) + " of 300 orders");
 
+    // Switching off asks whether to restore the original filter and sort; OK with both ticked does.
+    bool asked = false;
+    viewer::testing::Later(50, [&] {
+        for (rt::ui::Window* w : runtime->Windows()) {
+            if (auto* prompt = dynamic_cast<vandrelmark::w_vandrelmark_prompt_to_restore*>(w)) {
+                asked = true;
+                ClickOn(*prompt->cb_ok);
+            }
+        }
+    });
     ClickOn(*window->cbx_filter);
+    EXPECT_TRUE(asked) << "the restore prompt showed";
     EXPECT_FALSE(window->cbx_filter->Checked);
     EXPECT_EQ(dw().engine().RowCount(), kDefaultOrders) << "switching off puts the original filter back";
     EXPECT_EQ(dw().engine().Describe(status_button + ".x"), "!");
+    EXPECT_EQ(window->st_info->Text.get(), "300 orders");
+}
+
+TEST_F(DemoWindow, AGripResizeStretchesSelectAllAndShowsEveryValueThatFits) {
+    ClickOn(*window->cbx_filter);
+    ClickOn(dw(), "b_vandrelmark2", 0);  // Customer: 24 names, more than the list shows at first
+    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->Visible);
+    rt::ui::DataWindowControl& list = *panel->dw_vandrelmark;
+    ASSERT_EQ(list.engine().RowCount(), 24);
+    ASSERT_LT(list.VisibleRowCount(), 24);
+    const rt::ui::Point at = list.WindowPosition();
+    view.Wheel(*window, {at.x + list.Width / 2, at.y + list.Height / 2}, 5);
+    ASSERT_GT(list.FirstVisibleRow(), 1) << "scrolled to the last names";
+
+    // The grip, dragged down and right far enough for every name.
+    const rt::ui::Point grip = panel->p_resizer->WindowPosition();
+    const int32_t old_right = panel->cbx_1->WindowPosition().x + panel->cbx_1->Width;
+    Drag(*panel->p_resizer, grip.x + 10, grip.y + 10, grip.x + 800, window->WorkSpaceHeight() - 10);
+    ASSERT_GE(list.VisibleRowCount(), 24) << "every name fits now";
+    EXPECT_EQ(list.FirstVisibleRow(), 1) << "the list shows its first names again, no empty space below";
+    const QImage image = view.Render(*window);
+    EXPECT_TRUE(Inked(image, list, "item", 1));
+    EXPECT_TRUE(Inked(image, list, "item", 24));
+    // The gray band behind "(Select All)" reaches the panel's new right edge, as it did at first.
+    const rt::ui::Point box = panel->cbx_1->WindowPosition();
+    const int32_t panel_right = panel->WindowPosition().x + panel->Width;
+    EXPECT_EQ(panel_right - (box.x + panel->cbx_1->Width), 14);
+    const QColor face(240, 240, 240);  // the button face, which the check box keeps as its background
+    for (const int32_t x : {old_right + 20, (old_right + panel_right) / 2, panel_right - 30}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(image.pixelColor(viewer::PxX(x), viewer::PxY(box.y + 4)), face);
+    }
 }
 
 TEST_F(DemoWindow, TheRestorePromptCentresItsMessageLines) {
@@ -218,8 +328,9 @@ TEST_F(DemoWindow, AMillionRowsScrollToTheEnd) {
     viewer::Viewer big_view(*big);
     const DataSet million = OrdersDataSet(1'000'000);
     std::string error;
-    rt::ui::Ref<w_demo> w = OpenDemo(*big, million, 0, error);
+    rt::ui::Ref<w_demo> w = OpenDemo(*big, million, {}, error);
     ASSERT_TRUE(rt::ui::IsValid(w)) << error;
+    EXPECT_EQ(w->st_info->Text.get(), "1,000,000 orders");
     rt::ui::DataWindowControl& grid = *w->dw_1;
     ASSERT_EQ(grid.engine().RowCount(), 1'000'000);
     const int64_t last_page = 1'000'000 - grid.VisibleRowCount() + 1;

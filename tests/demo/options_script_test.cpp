@@ -26,6 +26,8 @@ TEST(ParseOptions, ReadsEveryOption) {
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
     EXPECT_TRUE(ParseOptions({"-h"}).options.help);
     EXPECT_EQ(ParseOptions({}).options.language, 0);
+    EXPECT_TRUE(ParseOptions({}).options.restore_prompt) << "the demo asks to restore on switching off";
+    EXPECT_FALSE(ParseOptions({"--no-restore-prompt"}).options.restore_prompt);
     EXPECT_EQ(ParseOptions({"--rows", "1"}).options.rows, 1);
     EXPECT_EQ(ParseOptions({"--rows", "10000000"}).options.rows, 10000000);
 }
@@ -78,6 +80,9 @@ TEST(ParseOptions, RefusesBadCommandLines) {
         {"language past 5", {"--lang", "6"}, "--lang needs a whole number from 0 to 5, not \"6\""},
         {"csv and rows", {"--csv", "a.csv", "--rows", "5"}, "--csv and --rows cannot be used together"},
         {"given twice", {"--rows", "5", "--rows", "6"}, "--rows is given twice"},
+        {"no prompt twice",
+         {"--no-restore-prompt", "--no-restore-prompt"},
+         "--no-restore-prompt is given twice"},
         {"empty screenshot name", {"--screenshot", ""}, "--screenshot needs a file name"},
     };
     for (const Case& c : cases) {
@@ -105,9 +110,10 @@ TEST(ParseScript, ReadsEachStep) {
         "key f5 alt\n"
         "answer 2\n"
         "wait 250\n"
-        "screenshot out/step.png\n");
+        "screenshot out/step.png\n"
+        "Status\n");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.steps.size(), 12u);
+    ASSERT_EQ(s.steps.size(), 13u);
     EXPECT_EQ(s.steps[0].kind, StepKind::Move);
     EXPECT_THAT(s.steps[0].numbers, ElementsAre(10, 20));
     EXPECT_EQ(s.steps[0].line, 2);
@@ -125,6 +131,7 @@ TEST(ParseScript, ReadsEachStep) {
     EXPECT_THAT(s.steps[9].numbers, ElementsAre(2));
     EXPECT_THAT(s.steps[10].numbers, ElementsAre(250));
     EXPECT_EQ(s.steps[11].file, "out/step.png");
+    EXPECT_EQ(s.steps[12].kind, StepKind::Status);
     EXPECT_EQ(ParseScript("").steps.size(), 0u);
     EXPECT_EQ(ParseScript("").error, "");
 }
@@ -156,6 +163,7 @@ TEST(ParseScript, RefusesMalformedScripts) {
         {"screenshot without a file", "screenshot\n",
          "line 1: screenshot needs one file name (without blanks)"},
         {"not UTF-8", "move 1 2\nclick \xFF 1\n", "line 2: the text is not UTF-8"},
+        {"status with an argument", "status now\n", "line 1: status takes nothing after it"},
         {"no step is kept", "move 1 2\nmove 1\n", "line 2: move needs x and y, whole pixels from 0"},
     };
     for (const Case& c : cases) {
