@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/value.h"
+#include "platform/ui/input.h"
+#include "tests/support/user_actions.h"
 
 namespace vandrelmark::testing {
 namespace {
@@ -12,8 +14,8 @@ std::string Text(const rt::NString& s) {
     return s.IsNull() ? "null" : *s;
 }
 
-// Chooses the row of `list` whose key is `key` ("" the empty first row) and puts its key into `cell`, as
-// picking it from the cell's drop-down does.
+// Picks the row of an operator cell's list whose key is `key` ("" the empty first row) as a user does: a
+// click on the cell drops the list, Home goes to its top, Down to the row, Enter picks it.
 void Choose(rt::ui::DataWindowControl& cell, rt::dw::DataWindow* list, const std::string& key) {
     ASSERT_NE(list, nullptr);
     int64_t row = 1;
@@ -21,17 +23,12 @@ void Choose(rt::ui::DataWindowControl& cell, rt::dw::DataWindow* list, const std
         row = list->Find("filtertype = '" + key + "'", 1, list->RowCount());
         ASSERT_GT(row, 0) << key;
     }
-    list->SetRow(row);
-    list->ScrollToRow(row);
-    const rt::NString chosen = list->GetItemString(row, "filtertype");
-    cell.engine().SetItem(
-        1, "item", chosen.IsNull() ? rt::Value::Null(rt::ValueType::String) : rt::Value::String(*chosen));
-}
-
-// Types `text` into a value cell; OK accepts it.
-void Type(rt::ui::DataWindowControl& cell, const std::string& text) {
-    cell.engine().SetColumn("item");
-    cell.engine().SetText(text);
+    rt::ui::Click(cell);
+    ASSERT_TRUE(cell.DropDown().open) << "a click on the operator cell drops its list";
+    rt::ui::PressKey(rt::ui::KeyCode::Home);
+    for (int64_t r = 1; r < row; ++r)
+        rt::ui::PressKey(rt::ui::KeyCode::Down);
+    rt::ui::PressKey(rt::ui::KeyCode::Enter);
 }
 
 }  // namespace
@@ -52,16 +49,14 @@ void ScriptDialog(rt::ui::testing::ScriptedHost& host, const DialogInput& input,
             seen->shown = Shown(*w);
         }
         if (input.op1) Choose(*w->dw_filter1, w->filter_child1, *input.op1);
-        if (input.value1) Type(*w->dw_parm1, *input.value1);
+        if (input.value1) rt::ui::testing::TypeInto(*w->dw_parm1, *input.value1);
         if (input.op2) Choose(*w->dw_filter2, w->filter_child2, *input.op2);
-        if (input.value2) Type(*w->dw_parm2, *input.value2);
-        if (input.and_join) {
-            w->rb_and->Checked = *input.and_join;
-            w->rb_or->Checked = !*input.and_join;
-        }
-        if (input.match_case) w->cbx_matchcase->Checked = *input.match_case;
-        if (input.press == Press::Ok) w->cb_ok->clicked();
-        if (input.press == Press::Cancel) w->cb_cancel->clicked();
+        if (input.value2) rt::ui::testing::TypeInto(*w->dw_parm2, *input.value2);
+        if (input.and_join) rt::ui::Click(*input.and_join ? *w->rb_and : *w->rb_or);
+        if (input.match_case && w->cbx_matchcase->Checked != *input.match_case)
+            rt::ui::Click(*w->cbx_matchcase);
+        if (input.press == Press::Ok) rt::ui::Click(*w->cb_ok);
+        if (input.press == Press::Cancel) rt::ui::Click(*w->cb_cancel);
     });
 }
 

@@ -1,6 +1,6 @@
-// What a user does in the custom filter dialog, scripted for the response-window driver: which operators and
-// values to set, And or Or, Match Case, and which button to press; and what the dialog showed when it
-// opened.
+// What a user does in the custom filter dialog, scripted for the response-window driver and carried out by
+// clicks, keys and typed text: which operators and values to set, And or Or, Match Case, and which button
+// to press; and what the dialog showed when it opened.
 //
 //   DialogSeen seen;
 //   ScriptDialog(host, {.op1 = "begins with", .value1 = "ber", .press = Press::Ok}, &seen);
