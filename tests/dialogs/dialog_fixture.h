@@ -48,6 +48,10 @@ class DialogTest : public ::testing::Test {
     std::shared_ptr<rt::dw::DataStore> store_;  // the column's value store, on d_vandrelmark
 };
 
+// Stand-ins for the user, for the tests of the dialog's own logic only (what OK and Cancel answer from what
+// the cells hold): they set the cells directly. The roads a person takes, by clicks, keys and typed text,
+// are in custom_roads_test.cpp.
+//
 // The user picks row `row` of an operator cell's drop-down list: the list's current row, and the row's key
 // in the cell.
 void ChooseOperator(rt::ui::DataWindowControl& cell, rt::dw::DataWindow& list, int64_t row);
