@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -14,72 +15,16 @@ Decimal D(const char* s) {
     return d.value_or(Decimal{});
 }
 
-TEST(DecimalTest, ParseAndText) {
-    struct Case {
-        const char* in;
-        const char* out;  // nullptr: refused
-    } cases[] = {
-        {"0", "0"},
-        {"-0", "0"},
-        {"12.50", "12.5"},
-        {" 3 ", "3"},
-        {".5", "0.5"},
-        {"5.", "5"},
-        {"+7", "7"},
-        {"-0.001", "-0.001"},
-        {"1e3", "1000"},
-        {"2.5E-2", "0.025"},
-        {"0.0000000000000000005", "0.000000000000000001"},  // 19th digit rounds into the 18th
-        {"0.0000000000000000004", "0"},
-        {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999"},
-        {"999999999999999999999999999999999999999", nullptr},  // 39 integer digits
-        {"1.23456789012345678901234567890123456789", "1.234567890123456789"},
-        {"", nullptr},
-        {"-", nullptr},
-        {".", nullptr},
-        {"1,5", nullptr},
-        {"1.2.3", nullptr},
-        {"1e", nullptr},
-        {"abc", nullptr},
-        {"1e99999999999", nullptr},
-        {"1e-99999999999", "0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.in);
-        auto d = Decimal::Parse(c.in);
-        if (!c.out) {
-            EXPECT_FALSE(d.has_value());
-        } else {
-            ASSERT_TRUE(d.has_value());
-            EXPECT_EQ(d->ToString(), c.out);
-        }
-    }
-}
+struct ParseCase {
+    const char* in;
+    const char* out;  // nullptr: refused
+};
 
-TEST(DecimalTest, ParseExactRefusesWhatParseWouldRound) {
-    struct Case {
-        const char* in;
-        const char* out;  // nullptr: refused
-    } cases[] = {
-        {"12.50", "12.5"},
-        {" -0.000 ", "0"},
-        {"0.000000000000000001", "0.000000000000000001"},
-        {"1e-18", "0.000000000000000001"},
-        {"100e-20", "0.000000000000000001"},
-        {"1.5e3", "1500"},
-        {"0e-400", "0"},
-        {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999"},
-        {"1e-300", nullptr},
-        {"0.0000000000000000001", nullptr},
-        {"0.0000000000000000005", nullptr},
-        {"1.23456789012345678901", nullptr},
-        {"123456789012345678901234567890.12345678901", nullptr},  // 38 digits kept of 41
-        {"1e38", nullptr},
-        {"1,5", nullptr},
-    };
+// Each case through `parse`: refused, or read into the text `out`.
+void ExpectParsed(std::optional<Decimal> (*parse)(std::string_view), const std::vector<ParseCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        auto d = Decimal::ParseExact(c.in);
+        auto d = parse(c.in);
         if (!c.out) {
             EXPECT_FALSE(d.has_value()) << d->ToString();
         } else {
@@ -87,6 +32,57 @@ TEST(DecimalTest, ParseExactRefusesWhatParseWouldRound) {
             EXPECT_EQ(d->ToString(), c.out);
         }
     }
+}
+
+TEST(DecimalTest, ParseAndText) {
+    ExpectParsed(Decimal::Parse,
+                 {
+                     {"0", "0"},
+                     {"-0", "0"},
+                     {"12.50", "12.5"},
+                     {" 3 ", "3"},
+                     {".5", "0.5"},
+                     {"5.", "5"},
+                     {"+7", "7"},
+                     {"-0.001", "-0.001"},
+                     {"1e3", "1000"},
+                     {"2.5E-2", "0.025"},
+                     {"0.0000000000000000005", "0.000000000000000001"},  // 19th digit rounds into the 18th
+                     {"0.0000000000000000004", "0"},
+                     {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999"},
+                     {"999999999999999999999999999999999999999", nullptr},  // 39 integer digits
+                     {"1.23456789012345678901234567890123456789", "1.234567890123456789"},
+                     {"", nullptr},
+                     {"-", nullptr},
+                     {".", nullptr},
+                     {"1,5", nullptr},
+                     {"1.2.3", nullptr},
+                     {"1e", nullptr},
+                     {"abc", nullptr},
+                     {"1e99999999999", nullptr},
+                     {"1e-99999999999", "0"},
+                 });
+}
+
+TEST(DecimalTest, ParseExactRefusesWhatParseWouldRound) {
+    ExpectParsed(Decimal::ParseExact,
+                 {
+                     {"12.50", "12.5"},
+                     {" -0.000 ", "0"},
+                     {"0.000000000000000001", "0.000000000000000001"},
+                     {"1e-18", "0.000000000000000001"},
+                     {"100e-20", "0.000000000000000001"},
+                     {"1.5e3", "1500"},
+                     {"0e-400", "0"},
+                     {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999"},
+                     {"1e-300", nullptr},
+                     {"0.0000000000000000001", nullptr},
+                     {"0.0000000000000000005", nullptr},
+                     {"1.23456789012345678901", nullptr},
+                     {"123456789012345678901234567890.12345678901", nullptr},  // 38 digits kept of 41
+                     {"1e38", nullptr},
+                     {"1,5", nullptr},
+                 });
 }
 
 TEST(DecimalTest, Arithmetic) {

@@ -245,10 +245,10 @@ const ExpressionCase kExpressions[] = {
      "2,3"},
 };
 
-TEST(Conditions, ExpressionsAndTheRowsTheyKeep) {
-    rt::dw::DataStore host;
-    FillHost(host);
-    for (const ExpressionCase& c : kExpressions) {
+// Builds each case over `host` (ids equal row numbers): the exact filters, the rows the column filter
+// keeps, and the value-list filter keeping exactly the values of those rows in a store of the column.
+void CheckExpressions(rt::dw::DataWindow& host, const std::vector<ExpressionCase>& cases) {
+    for (const ExpressionCase& c : cases) {
         SCOPED_TRACE(c.label);
         ConditionResult r = BuildConditions(c.request, {c.column, c.kind, kBlank});
         ASSERT_TRUE(r.ok());
@@ -257,12 +257,17 @@ TEST(Conditions, ExpressionsAndTheRowsTheyKeep) {
         EXPECT_EQ(r.filters.second, HasSecondCondition(c.request));
         EXPECT_EQ(KeptIds(host, r.filters.column_filter), c.kept);
 
-        // The value-list filter keeps exactly the values of the host rows the column filter keeps.
         ValuesKept both = KeptBothWays(host, c.column, *FindColumnKind(c.kind), r.filters);
         if (c.blank == ExpressionCase::BlankAlsoKept) both.by_column.insert(kBlank);
         if (c.blank == ExpressionCase::BlankNotKept) both.by_column.erase(kBlank);
         EXPECT_EQ(both.by_list, both.by_column);
     }
+}
+
+TEST(Conditions, ExpressionsAndTheRowsTheyKeep) {
+    rt::dw::DataStore host;
+    FillHost(host);
+    CheckExpressions(host, std::vector<ExpressionCase>(std::begin(kExpressions), std::end(kExpressions)));
 }
 
 // A host for the typed values that Like and the number reading used to take for something else.
@@ -273,29 +278,10 @@ data(1,"100%",1000,1000,1000, 2,"1000",1,1,1, 3,"a_b",1000.5,1000.5,2000, 4,"axb
  5,"A_B",12.5,12.5,12, 6,"_",0,0,0, 7,null,null,null,null, 8,"",0.75,0.75,7, 9,"^$.[]+\_(x)",2,2,2,)
 )srd";
 
-struct TypedCase {
-    const char* label;
-    ConditionRequest request;
-    const char* column;
-    const char* kind;
-    const char* column_filter;
-    const char* list_filter;
-    const char* kept;
-};
-
-void CheckTypedCases(const std::vector<TypedCase>& cases) {
+void CheckTypedCases(const std::vector<ExpressionCase>& cases) {
     rt::dw::DataStore host;
     host.SetDefinition(testing::Def("d_typed", kTypedTable));
-    for (const TypedCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        ConditionResult r = BuildConditions(c.request, {c.column, c.kind, kBlank});
-        ASSERT_TRUE(r.ok());
-        EXPECT_EQ(r.filters.column_filter, c.column_filter);
-        EXPECT_EQ(r.filters.list_filter, c.list_filter);
-        EXPECT_EQ(KeptIds(host, r.filters.column_filter), c.kept);
-        const ValuesKept both = KeptBothWays(host, c.column, *FindColumnKind(c.kind), r.filters);
-        EXPECT_EQ(both.by_list, both.by_column);
-    }
+    CheckExpressions(host, cases);
 }
 
 TEST(Conditions, TypedPercentAndUnderscoreMatchThemselves) {

@@ -1,0 +1,278 @@
+// Typed values through a person's road: the header button, the filter menu's "Custom Filter...", the
+// operator picked from its list, the value typed, OK; for every column kind the filter the DataWindow gets
+// and the rows it keeps, "%" and "_" matching themselves, numbers read as the grid shows them, quotes,
+// tildes and other letters; a value its column cannot hold is refused and changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dropdown/conditions.h"
+#include "tests/dropdown/road_host.h"
+
+namespace vandrelmark {
+namespace {
+
+using testing::Condition;
+using testing::RoadHost;
+
+// Rows by id: id, name, qty, amount, score, rating, day, stamp, at, dept, grade.
+void AddTypedRows(RoadHost& host) {
+    host.AddRows({
+        {"1", "100%", "1000", "1000", "1000", "1.5", "2024-01-05", "2024-01-05 10:00:00", "10:00:00", "R",
+         "S"},
+        {"2", "1000", "1", "1", "1", "2", "2024-02-29", "2024-02-29 00:00:00", "00:00:00", "S", "J"},
+        {"3", "a_b", "2000", "1000.5", "1000.5", "0.25", "2024-12-31", "2024-12-31 23:59:59", "23:59:59", "D",
+         "S"},
+        {"4", "axb", "3", "1000000", "1000000", "4", "2023-06-15", "2023-06-15 08:30:00", "08:30:00", "S",
+         "S"},
+        {"5", "A_B", "12", "12.5", "12.5", "-1", "2024-01-06", "2024-01-06 10:00:00", "10:30:00", "R", "J"},
+        {"6", "_", "0", "0", "0", "0", "2024-03-01", "2024-03-01 00:00:01", "00:00:01", "R", "S"},
+        {"7"},
+        {"8", "", "7", "0.75", "0.75", "0.5", "2024-07-01", "2024-07-01 12:00:00", "12:00:00", "D", "J"},
+        {"9", "jo*n", "57", "5.7", "5.7", "3", "2022-01-09", "2022-01-09 09:00:00", "09:00:00", "S", "J"},
+        {"10", "john", "8", "8", "8", "8", "2022-01-10", "2022-01-10 10:00:00", "10:10:00", "S", "S"},
+        {"11", "say \"hi\"", "9", "9", "9", "9", "2022-01-11", "2022-01-11 11:00:00", "11:11:00", "R", "J"},
+        {"12", "a~b", "10", "10", "10", "10", "2022-01-12", "2022-01-12 12:00:00", "12:12:00", "D", "S"},
+        {"13", "O'Brien", "11", "11", "11", "11", "2022-01-13", "2022-01-13 13:00:00", "13:13:00", "R", "J"},
+        {"14", "Zürich", "13", "13", "13", "13", "2022-01-14", "2022-01-14 14:00:00", "14:14:00", "S", "S"},
+    });
+}
+
+TEST(TypedValuesRoad, EachKindKeepsTheRowsTheValueMeans) {
+    struct Case {
+        const char* label;
+        int32_t column;
+        std::vector<Condition> conditions;
+        const char* filter;  // the DataWindow's filter
+        const char* shown;   // the ids of the rows it keeps
+    } cases[] = {
+        // Text: "%" and "_" are characters, "*" and "?" the user's wildcards.
+        {"contains 100%", 2, {{"contains", "100%"}}, R"x((((Match(LOWER(String(name)), "100%")))))x", "1"},
+        {"contains _", 2, {{"contains", "_"}}, R"x((((Match(LOWER(String(name)), "_")))))x", "3,5,6"},
+        {"does not contain _",
+         2,
+         {{"does not contain", "_"}},
+         R"x(((Not (Match(LOWER(String(name)), "_")))))x",
+         "1,2,4,7,8,9,10,11,12,13,14"},
+        {"begins with a_b",
+         2,
+         {{"begins with", "a_b"}},
+         R"x((((Match(LOWER(String(name)), "^a_b")))))x",
+         "3,5"},
+        {"ends with %", 2, {{"ends with", "%"}}, R"x((((Match(LOWER(String(name)), "%$")))))x", "1"},
+        {"equals with the user's wildcard",
+         2,
+         {{"equals", "jo*n"}},
+         R"x((((LOWER(String(name)) Like "jo%n"))))x",
+         "9,10"},
+        {"double quotes", 2, {{"equals", "say \"hi\""}}, R"x((((LOWER(name) = "say ~"hi~""))))x", "11"},
+        {"a tilde", 2, {{"equals", "a~b"}}, R"x((((LOWER(name) = "a~~b"))))x", "12"},
+        {"an apostrophe", 2, {{"begins with", "o'b"}}, R"x((((LOWER(String(name)) Like "o'b%"))))x", "13"},
+        {"another alphabet's capital", 2, {{"equals", "ZÜRICH"}}, R"x((((LOWER(name) = "zürich"))))x", "14"},
+        {"the blank entry",
+         2,
+         {{"does not equal", "(Blank)"}},
+         R"x(((Not ( isnull(name) or trim(name) = "" or LOWER(name) = ""))))x",
+         "1,2,3,4,5,6,9,10,11,12,13,14"},
+        {"two conditions with Or",
+         2,
+         {{"equals", "axb"}, {"ends with", "_b"}},
+         R"x((((LOWER(name) = "axb")) or ((Match(LOWER(String(name)), "_b$")))))x",
+         "3,4,5"},
+        // Numbers, as the grid shows them.
+        {"thousands in a long column", 3, {{"equals", "1,000"}}, "(((qty = 1000)))", "1"},
+        {"thousands and a fraction", 4, {{"equals", "1,000.5"}}, "(((amount = 1000.5)))", "3"},
+        {"thousands, negated",
+         4,
+         {{"does not equal", "1,000"}},
+         "((Not (amount = 1000)))",
+         "2,3,4,5,6,7,8,9,10,11,12,13,14"},
+        {"millions in a number column",
+         5,
+         {{"is greater than or equal to", "1,000,000"}},
+         "(((score >= 1000000)))",
+         "4"},
+        {"a decimal comma", 4, {{"is greater than", "12,5"}}, "(((amount > 12.5)))", "1,3,4,14"},
+        {"a real column", 6, {{"is less than", "0,5"}}, "(((rating < 0.5)))", "3,5,6"},
+        {"a number as text", 3, {{"contains", "00"}}, R"x((((LOWER(String(qty)) Like "%00%"))))x", "1,3"},
+        // Dates and times.
+        {"a date",
+         7,
+         {{"is greater than or equal to", "2024-12-31"}},
+         R"x((((day >= date("2024-12-31")))))x",
+         "3"},
+        {"a leap day", 7, {{"equals", "2024-02-29"}}, R"x((((day = date("2024-02-29")))))x", "2"},
+        {"a datetime from a date",
+         8,
+         {{"is less than", "2022-01-11"}},
+         R"x((((stamp < datetime("2022-01-11 00:00:00:000000")))))x",
+         "9,10"},
+        {"the last second of a day",
+         9,
+         {{"equals", "23:59:59"}},
+         R"x((((at = time("23:59:59:000000")))))x",
+         "3"},
+        {"a time from midnight",
+         9,
+         {{"is less than or equal to", "00:00:01"}},
+         R"x((((at <= time("00:00:01:000000")))))x",
+         "2,6"},
+        // Display values: the text the grid shows.
+        {"a drop-down DataWindow",
+         10,
+         {{"begins with", "s"}},
+         R"x((((LOWER(String(vlkztcmp_10)) Like "s%"))))x",
+         "2,3,4,8,9,10,12,14"},
+        {"a code table",
+         11,
+         {{"equals", "senior"}},
+         R"x((((LOWER(vlkztcmp_11) = "senior"))))x",
+         "1,3,4,6,10,12,14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RoadHost host;
+        AddTypedRows(host);
+        host.ClickFilterBox();
+        host.CustomFilter(c.column, c.conditions);
+        EXPECT_EQ(host.Filter(), c.filter);
+        EXPECT_EQ(host.ShownIds(), c.shown);
+        EXPECT_TRUE(host.message_boxes().calls().empty());
+        EXPECT_FALSE(host.panel().Visible);
+    }
+}
+
+TEST(TypedValuesRoad, MatchCaseKeepsTheLettersAsTyped) {
+    RoadHost host;
+    AddTypedRows(host);
+    host.ClickFilterBox();
+    host.CustomFilter(2, {{"begins with", "a_"}}, true);
+    EXPECT_EQ(host.Filter(), R"x((((Match(String(name), "^a_")))))x");
+    EXPECT_EQ(host.ShownIds(), "3");
+}
+
+TEST(TypedValuesRoad, AValueTheColumnCannotHoldIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* label;
+        int32_t column;
+        Condition condition;
+    } cases[] = {
+        {"below a decimal's smallest fraction", 4, {"equals", "1e-300"}},
+        {"in a number column too", 5, {"is greater than", "1e-19"}},
+        {"a grouping not in threes", 4, {"equals", "1,00,000"}},
+        {"no such day", 7, {"equals", "2023-02-29"}},
+        {"no such time", 9, {"is less than", "24:00:00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RoadHost host;
+        AddTypedRows(host);
+        host.ClickFilterBox();
+        host.CustomFilter(2, {{"equals", "axb"}});
+        ASSERT_EQ(host.ShownIds(), "4");
+        const std::string before = host.Filter();
+        host.CustomFilter(c.column, {c.condition});
+        ASSERT_EQ(host.message_boxes().calls().size(), 1u);
+        EXPECT_EQ(host.message_boxes().calls()[0].title, "Error");
+        EXPECT_EQ(host.message_boxes().calls()[0].text, kInvalidValueText);
+        EXPECT_EQ(host.Filter(), before);
+        EXPECT_EQ(host.ShownIds(), "4");
+    }
+}
+
+}  // namespace
+}  // namespace vandrelmark
+
+namespace vandrelmark {
+namespace {
+
+TEST(CheckedValuesRoad, OkFiltersEachKindOnTheValuesTicked) {
+    struct Case {
+        const char* label;
+        int32_t column;
+        bool select_all_off;               // a click on "(Select All)" first: nothing ticked
+        std::vector<const char*> clicked;  // the list rows clicked, by their items
+        const char* filter;
+        const char* shown;
+    } cases[] = {
+        {"real", 6, true, {"1.5", "0.25"}, "((rating in (0.25,1.5)))", "1,3"},
+        {"decimal", 4, true, {"1000.5", "0.75"}, "((amount in (0.75,1000.5)))", "3,8"},
+        {"datetime",
+         8,
+         true,
+         {"2024-12-31 23:59:59:000000"},
+         R"x(((stamp in (datetime("2024-12-31 23:59:59:000000")))))x",
+         "3"},
+        {"time and the blank entry",
+         9,
+         true,
+         {"(Blank)", "00:00:00:000000"},
+         R"x((((isnull(at) or trim(string(at)) = ""  or at in (time("00:00:00:000000"))))))x",
+         "2,7"},
+        {"a drop-down DataWindow's display values",
+         10,
+         true,
+         {"Support"},
+         R"x(((vlkztcmp_10 in ("Support"))))x",
+         "3,8,12"},
+        {"a code table's, one unticked",
+         11,
+         false,
+         {"Junior"},
+         R"x((Not (vlkztcmp_11 in ("Junior"))))x",
+         "1,3,4,6,7,10,12,14"},
+        {"texts with quotes, tildes and wildcard characters",
+         2,
+         true,
+         {"say \"hi\"", "a~b", "O'Brien", "100%", "jo*n"},
+         R"x(((name in ("100%","a~~b","jo*n","O'Brien","say ~"hi~""))))x",
+         "1,9,11,12,13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RoadHost host;
+        AddTypedRows(host);
+        host.ClickFilterBox();
+        host.ClickHeaderButton(c.column);
+        if (c.select_all_off) host.ClickSelectAll();
+        for (const char* item : c.clicked)
+            host.ClickValue(item);
+        host.ClickOk();
+        EXPECT_EQ(host.Filter(), c.filter);
+        EXPECT_EQ(host.ShownIds(), c.shown);
+        EXPECT_FALSE(host.panel().Visible);
+        EXPECT_TRUE(host.message_boxes().calls().empty());
+    }
+}
+
+// Numbers a decimal cannot hold each have their own entry, and unticking another keeps their rows.
+TEST(CheckedValuesRoad, NumbersBeyondTheDecimalKeepTheirRows) {
+    RoadHost host;
+    const double scores[] = {1e38, 2.5e300, 1e-20, 0, 1e38};
+    int id = 0;
+    for (double score : scores) {
+        const int64_t row = host.AddRows({{std::to_string(++id)}});
+        ASSERT_EQ(host.engine().SetItem(row, "score", rt::Value::Double(score)), 1);
+    }
+    host.AddRows({{"6"}});
+    host.ClickFilterBox();
+    host.ClickHeaderButton(5);
+    EXPECT_EQ(host.ListedChecks(), "(Blank):1,0:1,1e-20:1,1e+38:1,2.5e+300:1");
+    host.ClickValue("0");
+    host.ClickOk();
+    EXPECT_EQ(host.Filter(), "(Not (score in (0)))");
+    EXPECT_EQ(host.ShownIds(), "1,2,3,5,6");
+
+    host.ClickHeaderButton(5);
+    EXPECT_EQ(host.ListedChecks(), "(Blank):1,0:0,1e-20:1,1e+38:1,2.5e+300:1") << "the kept checks";
+    host.ClickValue("(Blank)");
+    host.ClickValue("1e-20");
+    host.ClickValue("2.5e+300");
+    host.ClickOk();
+    EXPECT_EQ(host.Filter(), "((score in (1e+38)))");
+    EXPECT_EQ(host.ShownIds(), "1,5");
+}
+
+}  // namespace
+}  // namespace vandrelmark
