@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "demo/script.h"
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -48,12 +50,13 @@ class DemoProgram : public ::testing::Test {
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    // Runs the demo with `args` as a bare shell starts it: no display and no runtime folder; TMPDIR is
-    // this test's folder.
+    // Runs the demo with `args` as a bare shell starts it: no display and no runtime folder; the working
+    // folder and TMPDIR are this test's folder.
     Outcome Demo(const std::string& args) {
         const fs::path errors = dir_.parent_path() / (dir_.filename().string() + ".stderr");
         const std::string command =
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR=" +
+            "cd " + Quote(dir_.string()) +
+            " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR=" +
             Quote(dir_.string()) + " " + Quote(VM_DEMO_PROGRAM) + " " + args + " 2>" + Quote(errors.string());
         Outcome run;
         FILE* pipe = popen(command.c_str(), "r");
@@ -195,6 +198,32 @@ TEST_F(DemoProgram, ALanguageWithoutTextsIsWarnedAbout) {
         EXPECT_EQ(run.status, 0) << "the add-on still loads what the table holds";
         EXPECT_EQ(run.errors, c.warning);
     }
+}
+
+TEST_F(DemoProgram, TheScriptsOfReadmesPicturesRun) {
+    // As scripts/screenshots.sh runs them, here with this test's folder to write into.
+    int scripts = 0;
+    for (const auto& entry : fs::directory_iterator(VM_DOCS_DIR)) {
+        if (entry.path().extension() != ".txt") continue;
+        ++scripts;
+        SCOPED_TRACE(entry.path().filename().string());
+        const vandrelmark::demo::ParsedScript script =
+            vandrelmark::demo::ParseScriptFile(entry.path().string());
+        ASSERT_EQ(script.error, "");
+        const Outcome run =
+            Demo("--script " + Quote(entry.path().string()) + " --screenshot " + Quote(Path("end.png")));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.errors, "");
+        int pictures = 0;
+        for (const vandrelmark::demo::ScriptStep& step : script.steps) {
+            if (step.kind != vandrelmark::demo::StepKind::Screenshot) continue;
+            ++pictures;
+            EXPECT_TRUE(IsPng(Path(step.file))) << step.file;
+            EXPECT_TRUE(fs::exists(fs::path(VM_DOCS_DIR) / step.file)) << "README's picture, in docs/";
+        }
+        EXPECT_GT(pictures, 0);
+    }
+    EXPECT_GE(scripts, 2);
 }
 
 TEST_F(DemoProgram, WithoutADisplayItRunsOffscreenAndSaysWhereTheScreenshotIs) {
