@@ -1,23 +1,90 @@
 // Typed values through a person's road: the header button, the filter menu's "Custom Filter...", the
 // operator picked from its list, the value typed, OK; for every column kind the filter the DataWindow gets
 // and the rows it keeps, "%" and "_" matching themselves, numbers read as the grid shows them, quotes,
-// tildes and other letters; a value its column cannot hold is refused and changes nothing.
+// tildes and other letters; a value its column cannot hold is refused and changes nothing. Then values
+// ticked in the panel's list and OK, for the kinds and texts that need their own writing.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "dropdown/conditions.h"
-#include "tests/dropdown/road_host.h"
+#include "platform/ui/input.h"
+#include "tests/support/road_host.h"
+#include "tests/support/user_actions.h"
 
 namespace vandrelmark {
 namespace {
 
-using testing::Condition;
-using testing::RoadHost;
+using testing::UserRoadHost;
+
+// A column of every kind, all in view: id (long), name (char(40)), qty (long), amount (decimal(2),
+// "#,##0.00"), score (number), rating (real), day (date, "dd.mm.yyyy"), stamp (datetime), at (time), dept
+// (char(10), a drop-down DataWindow on d_depts: R Research, S Sales, D Support), grade (char(1), a code
+// table: J Junior, S Senior).
+constexpr const char* kKindsGrid = R"srd(release 9;
+datawindow(units=0 color=1073741824 )
+header(height=80 ) detail(height=88 )
+table(column=(type=long name=id dbname="id" ) column=(type=char(40) name=name dbname="name" )
+ column=(type=long name=qty dbname="qty" ) column=(type=decimal(2) name=amount dbname="amount" )
+ column=(type=number name=score dbname="score" ) column=(type=real name=rating dbname="rating" )
+ column=(type=date name=day dbname="day" ) column=(type=datetime name=stamp dbname="stamp" )
+ column=(type=time name=at dbname="at" ) column=(type=char(10) name=dept dbname="dept" )
+ column=(type=char(1) name=grade dbname="grade" values="Junior~tJ/Senior~tS/" ) sort="id A" )
+text(band=header text="Id" x="9" y="8" height="64" width="250" name=id_t )
+text(band=header text="Name" x="269" y="8" height="64" width="250" name=name_t )
+text(band=header text="Qty" x="529" y="8" height="64" width="250" name=qty_t )
+text(band=header text="Amount" x="789" y="8" height="64" width="250" name=amount_t )
+text(band=header text="Score" x="1049" y="8" height="64" width="250" name=score_t )
+text(band=header text="Rating" x="1309" y="8" height="64" width="250" name=rating_t )
+text(band=header text="Day" x="1569" y="8" height="64" width="250" name=day_t )
+text(band=header text="Stamp" x="1829" y="8" height="64" width="250" name=stamp_t )
+text(band=header text="At" x="2089" y="8" height="64" width="250" name=at_t )
+text(band=header text="Dept" x="2349" y="8" height="64" width="250" name=dept_t )
+text(band=header text="Grade" x="2609" y="8" height="64" width="250" name=grade_t )
+column(band=detail id=1 x="9" y="8" height="76" width="250" name=id )
+column(band=detail id=2 x="269" y="8" height="76" width="250" name=name )
+column(band=detail id=3 x="529" y="8" height="76" width="250" name=qty )
+column(band=detail id=4 x="789" y="8" height="76" width="250" name=amount format="#,##0.00" )
+column(band=detail id=5 x="1049" y="8" height="76" width="250" name=score )
+column(band=detail id=6 x="1309" y="8" height="76" width="250" name=rating )
+column(band=detail id=7 x="1569" y="8" height="76" width="250" name=day format="dd.mm.yyyy" )
+column(band=detail id=8 x="1829" y="8" height="76" width="250" name=stamp )
+column(band=detail id=9 x="2089" y="8" height="76" width="250" name=at )
+column(band=detail id=10 x="2349" y="8" height="76" width="250" name=dept dddw.name=d_depts
+ dddw.displaycolumn=dept_name dddw.datacolumn=dept_code )
+column(band=detail id=11 x="2609" y="8" height="76" width="250" name=grade edit.codetable=yes )
+)srd";
+
+// One condition of the custom filter dialog: the operator as its list shows it, and the value typed.
+struct Condition {
+    std::string op;
+    std::string value;
+};
+
+// "Custom Filter..." from `column`'s filter menu; in the dialog each condition's operator is picked from its
+// list with the mouse and its value typed, Match Case ticked when asked, and OK clicked.
+void CustomFilter(UserRoadHost& host, std::string_view column, const std::vector<Condition>& conditions,
+                  bool match_case = false) {
+    host.OpenMenu(column);
+    bool answered = false;
+    host.InDialog([&](w_vandrelmark_custom& w) {
+        rt::ui::DataWindowControl* cells[2][2] = {{w.dw_filter1, w.dw_parm1}, {w.dw_filter2, w.dw_parm2}};
+        for (size_t i = 0; i < conditions.size() && i < 2; ++i) {
+            rt::ui::testing::ClickArrow(*cells[i][0]);
+            rt::ui::testing::ClickListRow(*cells[i][0], conditions[i].op);
+            rt::ui::testing::TypeInto(*cells[i][1], conditions[i].value);
+        }
+        if (match_case) rt::ui::Click(*w.cbx_matchcase);
+        rt::ui::Click(*w.cb_ok);
+        answered = true;
+    });
+    host.ChooseMenuRow("Custom Filter...");
+    EXPECT_TRUE(answered) << "the dialog was answered";
+}
 
 // Rows by id: id, name, qty, amount, score, rating, day, stamp, at, dept, grade.
-void AddTypedRows(RoadHost& host) {
+void AddTypedRows(UserRoadHost& host) {
     host.AddRows({
         {"1", "100%", "1000", "1000", "1000", "1.5", "2024-01-05", "2024-01-05 10:00:00", "10:00:00", "R",
          "S"},
@@ -42,100 +109,112 @@ void AddTypedRows(RoadHost& host) {
 TEST(TypedValuesRoad, EachKindKeepsTheRowsTheValueMeans) {
     struct Case {
         const char* label;
-        int32_t column;
+        const char* column;
         std::vector<Condition> conditions;
         const char* filter;  // the DataWindow's filter
         const char* shown;   // the ids of the rows it keeps
     } cases[] = {
         // Text: "%" and "_" are characters, "*" and "?" the user's wildcards.
-        {"contains 100%", 2, {{"contains", "100%"}}, R"x((((Match(LOWER(String(name)), "100%")))))x", "1"},
-        {"contains _", 2, {{"contains", "_"}}, R"x((((Match(LOWER(String(name)), "_")))))x", "3,5,6"},
+        {"contains 100%",
+         "name",
+         {{"contains", "100%"}},
+         R"x((((Match(LOWER(String(name)), "100%")))))x",
+         "1"},
+        {"contains _", "name", {{"contains", "_"}}, R"x((((Match(LOWER(String(name)), "_")))))x", "3,5,6"},
         {"does not contain _",
-         2,
+         "name",
          {{"does not contain", "_"}},
          R"x(((Not (Match(LOWER(String(name)), "_")))))x",
          "1,2,4,7,8,9,10,11,12,13,14"},
         {"begins with a_b",
-         2,
+         "name",
          {{"begins with", "a_b"}},
          R"x((((Match(LOWER(String(name)), "^a_b")))))x",
          "3,5"},
-        {"ends with %", 2, {{"ends with", "%"}}, R"x((((Match(LOWER(String(name)), "%$")))))x", "1"},
+        {"ends with %", "name", {{"ends with", "%"}}, R"x((((Match(LOWER(String(name)), "%$")))))x", "1"},
         {"equals with the user's wildcard",
-         2,
+         "name",
          {{"equals", "jo*n"}},
          R"x((((LOWER(String(name)) Like "jo%n"))))x",
          "9,10"},
-        {"double quotes", 2, {{"equals", "say \"hi\""}}, R"x((((LOWER(name) = "say ~"hi~""))))x", "11"},
-        {"a tilde", 2, {{"equals", "a~b"}}, R"x((((LOWER(name) = "a~~b"))))x", "12"},
-        {"an apostrophe", 2, {{"begins with", "o'b"}}, R"x((((LOWER(String(name)) Like "o'b%"))))x", "13"},
-        {"another alphabet's capital", 2, {{"equals", "ZÜRICH"}}, R"x((((LOWER(name) = "zürich"))))x", "14"},
+        {"double quotes", "name", {{"equals", "say \"hi\""}}, R"x((((LOWER(name) = "say ~"hi~""))))x", "11"},
+        {"a tilde", "name", {{"equals", "a~b"}}, R"x((((LOWER(name) = "a~~b"))))x", "12"},
+        {"an apostrophe",
+         "name",
+         {{"begins with", "o'b"}},
+         R"x((((LOWER(String(name)) Like "o'b%"))))x",
+         "13"},
+        {"another alphabet's capital",
+         "name",
+         {{"equals", "ZÜRICH"}},
+         R"x((((LOWER(name) = "zürich"))))x",
+         "14"},
         {"the blank entry",
-         2,
+         "name",
          {{"does not equal", "(Blank)"}},
          R"x(((Not ( isnull(name) or trim(name) = "" or LOWER(name) = ""))))x",
          "1,2,3,4,5,6,9,10,11,12,13,14"},
         {"two conditions with Or",
-         2,
+         "name",
          {{"equals", "axb"}, {"ends with", "_b"}},
          R"x((((LOWER(name) = "axb")) or ((Match(LOWER(String(name)), "_b$")))))x",
          "3,4,5"},
         // Numbers, as the grid shows them.
-        {"thousands in a long column", 3, {{"equals", "1,000"}}, "(((qty = 1000)))", "1"},
-        {"thousands and a fraction", 4, {{"equals", "1,000.5"}}, "(((amount = 1000.5)))", "3"},
+        {"thousands in a long column", "qty", {{"equals", "1,000"}}, "(((qty = 1000)))", "1"},
+        {"thousands and a fraction", "amount", {{"equals", "1,000.5"}}, "(((amount = 1000.5)))", "3"},
         {"thousands, negated",
-         4,
+         "amount",
          {{"does not equal", "1,000"}},
          "((Not (amount = 1000)))",
          "2,3,4,5,6,7,8,9,10,11,12,13,14"},
         {"millions in a number column",
-         5,
+         "score",
          {{"is greater than or equal to", "1,000,000"}},
          "(((score >= 1000000)))",
          "4"},
-        {"a decimal comma", 4, {{"is greater than", "12,5"}}, "(((amount > 12.5)))", "1,3,4,14"},
-        {"a real column", 6, {{"is less than", "0,5"}}, "(((rating < 0.5)))", "3,5,6"},
-        {"a number as text", 3, {{"contains", "00"}}, R"x((((LOWER(String(qty)) Like "%00%"))))x", "1,3"},
+        {"a decimal comma", "amount", {{"is greater than", "12,5"}}, "(((amount > 12.5)))", "1,3,4,14"},
+        {"a real column", "rating", {{"is less than", "0,5"}}, "(((rating < 0.5)))", "3,5,6"},
+        {"a number as text", "qty", {{"contains", "00"}}, R"x((((LOWER(String(qty)) Like "%00%"))))x", "1,3"},
         // Dates and times.
         {"a date",
-         7,
+         "day",
          {{"is greater than or equal to", "2024-12-31"}},
          R"x((((day >= date("2024-12-31")))))x",
          "3"},
-        {"a leap day", 7, {{"equals", "2024-02-29"}}, R"x((((day = date("2024-02-29")))))x", "2"},
+        {"a leap day", "day", {{"equals", "2024-02-29"}}, R"x((((day = date("2024-02-29")))))x", "2"},
         {"a datetime from a date",
-         8,
+         "stamp",
          {{"is less than", "2022-01-11"}},
          R"x((((stamp < datetime("2022-01-11 00:00:00:000000")))))x",
          "9,10"},
         {"the last second of a day",
-         9,
+         "at",
          {{"equals", "23:59:59"}},
          R"x((((at = time("23:59:59:000000")))))x",
          "3"},
         {"a time from midnight",
-         9,
+         "at",
          {{"is less than or equal to", "00:00:01"}},
          R"x((((at <= time("00:00:01:000000")))))x",
          "2,6"},
         // Display values: the text the grid shows.
         {"a drop-down DataWindow",
-         10,
+         "dept",
          {{"begins with", "s"}},
          R"x((((LOWER(String(vlkztcmp_10)) Like "s%"))))x",
          "2,3,4,8,9,10,12,14"},
         {"a code table",
-         11,
+         "grade",
          {{"equals", "senior"}},
          R"x((((LOWER(vlkztcmp_11) = "senior"))))x",
          "1,3,4,6,10,12,14"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        RoadHost host;
+        UserRoadHost host(kKindsGrid);
         AddTypedRows(host);
         host.ClickFilterBox();
-        host.CustomFilter(c.column, c.conditions);
+        CustomFilter(host, c.column, c.conditions);
         EXPECT_EQ(host.Filter(), c.filter);
         EXPECT_EQ(host.ShownIds(), c.shown);
         EXPECT_TRUE(host.message_boxes().calls().empty());
@@ -144,10 +223,10 @@ TEST(TypedValuesRoad, EachKindKeepsTheRowsTheValueMeans) {
 }
 
 TEST(TypedValuesRoad, MatchCaseKeepsTheLettersAsTyped) {
-    RoadHost host;
+    UserRoadHost host(kKindsGrid);
     AddTypedRows(host);
     host.ClickFilterBox();
-    host.CustomFilter(2, {{"begins with", "a_"}}, true);
+    CustomFilter(host, "name", {{"begins with", "a_"}}, true);
     EXPECT_EQ(host.Filter(), R"x((((Match(String(name), "^a_")))))x");
     EXPECT_EQ(host.ShownIds(), "3");
 }
@@ -155,24 +234,24 @@ TEST(TypedValuesRoad, MatchCaseKeepsTheLettersAsTyped) {
 TEST(TypedValuesRoad, AValueTheColumnCannotHoldIsRefusedAndChangesNothing) {
     struct Case {
         const char* label;
-        int32_t column;
+        const char* column;
         Condition condition;
     } cases[] = {
-        {"below a decimal's smallest fraction", 4, {"equals", "1e-300"}},
-        {"in a number column too", 5, {"is greater than", "1e-19"}},
-        {"a grouping not in threes", 4, {"equals", "1,00,000"}},
-        {"no such day", 7, {"equals", "2023-02-29"}},
-        {"no such time", 9, {"is less than", "24:00:00"}},
+        {"below a decimal's smallest fraction", "amount", {"equals", "1e-300"}},
+        {"in a number column too", "score", {"is greater than", "1e-19"}},
+        {"a grouping not in threes", "amount", {"equals", "1,00,000"}},
+        {"no such day", "day", {"equals", "2023-02-29"}},
+        {"no such time", "at", {"is less than", "24:00:00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        RoadHost host;
+        UserRoadHost host(kKindsGrid);
         AddTypedRows(host);
         host.ClickFilterBox();
-        host.CustomFilter(2, {{"equals", "axb"}});
+        CustomFilter(host, "name", {{"equals", "axb"}});
         ASSERT_EQ(host.ShownIds(), "4");
         const std::string before = host.Filter();
-        host.CustomFilter(c.column, {c.condition});
+        CustomFilter(host, c.column, {c.condition});
         ASSERT_EQ(host.message_boxes().calls().size(), 1u);
         EXPECT_EQ(host.message_boxes().calls()[0].title, "Error");
         EXPECT_EQ(host.message_boxes().calls()[0].text, kInvalidValueText);
@@ -181,49 +260,43 @@ TEST(TypedValuesRoad, AValueTheColumnCannotHoldIsRefusedAndChangesNothing) {
     }
 }
 
-}  // namespace
-}  // namespace vandrelmark
-
-namespace vandrelmark {
-namespace {
-
 TEST(CheckedValuesRoad, OkFiltersEachKindOnTheValuesTicked) {
     struct Case {
         const char* label;
-        int32_t column;
+        const char* column;
         bool select_all_off;               // a click on "(Select All)" first: nothing ticked
         std::vector<const char*> clicked;  // the list rows clicked, by their items
         const char* filter;
         const char* shown;
     } cases[] = {
-        {"real", 6, true, {"1.5", "0.25"}, "((rating in (0.25,1.5)))", "1,3"},
-        {"decimal", 4, true, {"1000.5", "0.75"}, "((amount in (0.75,1000.5)))", "3,8"},
+        {"real", "rating", true, {"1.5", "0.25"}, "((rating in (0.25,1.5)))", "1,3"},
+        {"decimal", "amount", true, {"1000.5", "0.75"}, "((amount in (0.75,1000.5)))", "3,8"},
         {"datetime",
-         8,
+         "stamp",
          true,
          {"2024-12-31 23:59:59:000000"},
          R"x(((stamp in (datetime("2024-12-31 23:59:59:000000")))))x",
          "3"},
         {"time and the blank entry",
-         9,
+         "at",
          true,
          {"(Blank)", "00:00:00:000000"},
          R"x((((isnull(at) or trim(string(at)) = ""  or at in (time("00:00:00:000000"))))))x",
          "2,7"},
         {"a drop-down DataWindow's display values",
-         10,
+         "dept",
          true,
          {"Support"},
          R"x(((vlkztcmp_10 in ("Support"))))x",
          "3,8,12"},
         {"a code table's, one unticked",
-         11,
+         "grade",
          false,
          {"Junior"},
          R"x((Not (vlkztcmp_11 in ("Junior"))))x",
          "1,3,4,6,7,10,12,14"},
         {"texts with quotes, tildes and wildcard characters",
-         2,
+         "name",
          true,
          {"say \"hi\"", "a~b", "O'Brien", "100%", "jo*n"},
          R"x(((name in ("100%","a~~b","jo*n","O'Brien","say ~"hi~""))))x",
@@ -231,10 +304,10 @@ TEST(CheckedValuesRoad, OkFiltersEachKindOnTheValuesTicked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        RoadHost host;
+        UserRoadHost host(kKindsGrid);
         AddTypedRows(host);
         host.ClickFilterBox();
-        host.ClickHeaderButton(c.column);
+        host.OpenPanel(c.column);
         if (c.select_all_off) host.ClickSelectAll();
         for (const char* item : c.clicked)
             host.ClickValue(item);
@@ -248,7 +321,7 @@ TEST(CheckedValuesRoad, OkFiltersEachKindOnTheValuesTicked) {
 
 // Numbers a decimal cannot hold each have their own entry, and unticking another keeps their rows.
 TEST(CheckedValuesRoad, NumbersBeyondTheDecimalKeepTheirRows) {
-    RoadHost host;
+    UserRoadHost host(kKindsGrid);
     const double scores[] = {1e38, 2.5e300, 1e-20, 0, 1e38};
     int id = 0;
     for (double score : scores) {
@@ -257,14 +330,14 @@ TEST(CheckedValuesRoad, NumbersBeyondTheDecimalKeepTheirRows) {
     }
     host.AddRows({{"6"}});
     host.ClickFilterBox();
-    host.ClickHeaderButton(5);
+    host.OpenPanel("score");
     EXPECT_EQ(host.ListedChecks(), "(Blank):1,0:1,1e-20:1,1e+38:1,2.5e+300:1");
     host.ClickValue("0");
     host.ClickOk();
     EXPECT_EQ(host.Filter(), "(Not (score in (0)))");
     EXPECT_EQ(host.ShownIds(), "1,2,3,5,6");
 
-    host.ClickHeaderButton(5);
+    host.OpenPanel("score");
     EXPECT_EQ(host.ListedChecks(), "(Blank):1,0:0,1e-20:1,1e+38:1,2.5e+300:1") << "the kept checks";
     host.ClickValue("(Blank)");
     host.ClickValue("1e-20");

@@ -1,0 +1,120 @@
+// The host of a person's road through the add-on.
+#include "tests/support/road_host.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+
+#include "platform/ui/input.h"
+
+namespace vandrelmark::testing {
+
+UserRoadHost::UserRoadHost(std::string_view grid) : AddOnHost(Empty{}, grid) {
+    RegisterClasses();
+    filter_ = &window().AddControl<u_vandrelmark_checkbox>("cbx_filter");
+    filter_->Move(100, 20);
+    filter_->Resize(400, 64);
+    filter_->TabOrder = 20;
+    filter_->ue_init.Bind([this] { filter_->of_setdw(rt::ui::Ref<rt::ui::DataWindowControl>(&dw())); });
+    filter_->of_setlanguage(0);
+    dw().buttonclicked.Bind([this](int64_t, int64_t, rt::ui::DwObject dwo) {
+        filter_->ue_buttonclicked(dwo.type, dwo.name);
+        return 0L;
+    });
+}
+
+u_vandrelmark_dropdown& UserRoadHost::panel() {
+    return dynamic_cast<u_vandrelmark_dropdown&>(*service().iu_vandrelmark_dropdown);
+}
+
+u_vandrelmark_predeffilters& UserRoadHost::predef() {
+    return dynamic_cast<u_vandrelmark_predeffilters&>(*service().iu_vandrelmark_predeffilters);
+}
+
+void UserRoadHost::ClickFilterBox() {
+    rt::ui::Click(*filter_);
+}
+
+void UserRoadHost::OpenPanel(std::string_view column) {
+    const int c = engine().definition().FindColumn(column);
+    ASSERT_GE(c, 0) << column;
+    ClickObject("b_vandrelmark" + std::to_string(c + 1));
+    ASSERT_TRUE(panel().Visible) << "the panel opens under the header button";
+}
+
+void UserRoadHost::ClickValue(std::string_view item) {
+    rt::ui::DataWindowControl& list = *panel().dw_vandrelmark;
+    int64_t row = 0;
+    for (int64_t r = 1; r <= list.engine().RowCount() && row == 0; ++r) {
+        if (list.engine().GetItemString(r, "item") == rt::NString(std::string(item))) row = r;
+    }
+    ASSERT_GT(row, 0) << "the list shows " << item;
+    // Scrolled into view as the viewer scrolls for the user's scroll bar or wheel.
+    if (!list.ObjectArea("check", row)) list.ScrollVertically(row);
+    const std::optional<rt::ui::DataWindowControl::Area> area = list.ObjectArea("check", row);
+    ASSERT_TRUE(area.has_value()) << item << " shows";
+    rt::ui::Click(list, area->x + area->width / 2, area->y + area->height / 2);
+}
+
+void UserRoadHost::ClickSelectAll() {
+    rt::ui::Click(*panel().cbx_1);
+}
+
+void UserRoadHost::ClickOk() {
+    rt::ui::Click(*panel().cb_ok);
+}
+
+void UserRoadHost::OpenMenu(std::string_view column) {
+    OpenPanel(column);
+    rt::ui::DataWindowControl& rows = *panel().dw_buttons;
+    const int64_t last = rows.engine().RowCount();
+    rt::ui::PointAt(rows, 400, static_cast<int32_t>((last - 1) * 88 + 44));
+    ASSERT_TRUE(predef().Visible) << "the last command row opens the predefined menu";
+}
+
+void UserRoadHost::ChooseMenuRow(std::string_view text) {
+    rt::ui::DataWindowControl& menu = *predef().dw_1;
+    const rt::dw::DataWindow& list = menu.engine();
+    int64_t row = 0;
+    for (int64_t r = 1; r <= list.RowCount() && row == 0; ++r) {
+        if (list.GetItemString(r, "displaytext") == rt::NString(std::string(text))) row = r;
+    }
+    ASSERT_GT(row, 0) << "the menu shows " << text;
+    rt::ui::Click(menu, 300, static_cast<int32_t>((row - 1) * 88 + 44));
+}
+
+void UserRoadHost::InDialog(std::function<void(w_vandrelmark_custom&)> steps) {
+    driver().Then([steps = std::move(steps)](rt::ui::Window& w) {
+        auto* dialog = dynamic_cast<w_vandrelmark_custom*>(&w);
+        ASSERT_NE(dialog, nullptr) << "the custom filter dialog is open, not " << w.ClassName();
+        steps(*dialog);
+    });
+}
+
+std::string UserRoadHost::Filter() {
+    return engine().Describe("DataWindow.Table.Filter");
+}
+
+std::string UserRoadHost::ShownIds() {
+    std::set<int64_t> ids;
+    for (int64_t r = 1; r <= engine().RowCount(); ++r)
+        ids.insert(engine().GetItem(r, "id")->integer());
+    std::string out;
+    for (int64_t id : ids)
+        out += (out.empty() ? "" : ",") + std::to_string(id);
+    return out;
+}
+
+std::string UserRoadHost::ListedChecks() {
+    const rt::dw::DataWindow& list = panel().dw_vandrelmark->engine();
+    auto text = [](const rt::NString& s) { return s.IsNull() ? std::string("null") : *s; };
+    std::string out;
+    for (int64_t r = 1; r <= list.RowCount(); ++r) {
+        out += (r > 1 ? "," : "") + text(list.GetItemString(r, "item")) + ":" +
+               text(list.GetItemString(r, "check"));
+    }
+    return out;
+}
+
+}  // namespace vandrelmark::testing
