@@ -216,6 +216,14 @@ void PaintLine(QPainter& p, const rt::ui::Line& line) {
     p.restore();
 }
 
+// What a control whose redraw is off shows: its part of the picture painted before. False when there is
+// none (the first paint shows the control as it is).
+bool ShowPrevious(QPainter& p, const QRect& r, const PaintContext& ctx) {
+    if (!ctx.previous || ctx.previous->isNull()) return false;
+    p.drawImage(r.topLeft(), *ctx.previous, r);
+    return true;
+}
+
 void PaintChildren(QPainter& p, const rt::ui::ControlContainer& container, const PaintContext& ctx) {
     const auto& order = container.BackToFront();
     for (const Control* c : order) {
@@ -287,6 +295,7 @@ QFont ControlFont(const std::string& face, int32_t text_size, int32_t weight) {
 }
 
 void PaintControl(QPainter& p, const Control& c, const PaintContext& ctx) {
+    if (!c.redraw() && !c.IsDrawObject() && ShowPrevious(p, ControlRect(c), ctx)) return;
     switch (c.TypeOf()) {
         case ObjectType::CommandButton:
         case ObjectType::PictureButton:
@@ -333,6 +342,7 @@ void PaintControl(QPainter& p, const Control& c, const PaintContext& ctx) {
 
 void PaintWindow(QPainter& p, const rt::ui::Window& window, const PaintContext& ctx) {
     const QRect all(0, 0, PxX(window.WorkSpaceWidth()), PxY(window.WorkSpaceHeight()));
+    if (!window.redraw() && ShowPrevious(p, all, ctx)) return;
     p.fillRect(all, RuntimeColor(window.BackColor).value_or(QColor(240, 240, 240)));
     PaintChildren(p, window, ctx);
 }

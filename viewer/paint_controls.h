@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 
 #include "platform/ui/buttons.h"
@@ -20,6 +21,9 @@ struct PaintContext {
     const rt::ui::GraphicObject* focus = nullptr;
     // The control held pressed by the left button with the pointer still over it (drawn sunken).
     const rt::ui::Control* pressed = nullptr;
+    // The window's work space as it was last painted, or nullptr: a window or control whose redraw is off
+    // shows its part of it until its redraw is on again.
+    const QImage* previous = nullptr;
 };
 
 // Paints the window's background and its controls; the painter's origin is the work space's top-left.

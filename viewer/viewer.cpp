@@ -119,10 +119,11 @@ WindowWidget* Viewer::WidgetFor(const rt::ui::Window& window) const {
     return nullptr;
 }
 
-void Viewer::Paint(QPainter& painter, const rt::ui::Window& window) const {
+void Viewer::Paint(QPainter& painter, const rt::ui::Window& window, const QImage* previous) const {
     PaintContext ctx;
     ctx.pictures = &pictures_;
     ctx.focus = context_.focus();
+    ctx.previous = previous;
     const auto& in = context_.input();
     if (rt::ui::Control* held = in.capture.get()) {
         if (in.pointer_window == held->HoldingWindow() &&
@@ -134,12 +135,20 @@ void Viewer::Paint(QPainter& painter, const rt::ui::Window& window) const {
 }
 
 QImage Viewer::Render(const rt::ui::Window& window) const {
+    std::erase_if(frames_, [](const auto& frame) { return !rt::ui::IsValid(frame.first); });
+    auto frame =
+        std::find_if(frames_.begin(), frames_.end(), [&](const auto& f) { return f.first.get() == &window; });
+    if (frame == frames_.end()) {
+        frames_.emplace_back(rt::ui::Ref<const rt::ui::Window>(&window), QImage());
+        frame = frames_.end() - 1;
+    }
     QImage image(std::max(1, PxX(window.WorkSpaceWidth())), std::max(1, PxY(window.WorkSpaceHeight())),
                  QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    Paint(painter, window);
+    Paint(painter, window, frame->second.isNull() ? nullptr : &frame->second);
     painter.end();
+    frame->second = image;
     return image;
 }
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/context.h"
@@ -53,9 +54,8 @@ class Viewer {
     // The Qt window of a platform window, or nullptr.
     WindowWidget* WidgetFor(const rt::ui::Window& window) const;
 
-    // Paints `window`'s work space (the painter's origin at its top-left corner).
-    void Paint(QPainter& painter, const rt::ui::Window& window) const;
-    // `window`'s work space as a picture, painted as the screen would show it.
+    // `window`'s work space as a picture, painted as the screen shows it: where the window's or a
+    // control's redraw is off, as it was last rendered.
     QImage Render(const rt::ui::Window& window) const;
 
     // Called by the widgets after each piece of input they gave the runtime.
@@ -78,11 +78,17 @@ class Viewer {
   private:
     using WidgetPtr = LaterPtr<WindowWidget>;
 
+    // Paints `window`'s work space (the painter's origin at its top-left corner) over `previous`, the
+    // picture last rendered (nullptr for none).
+    void Paint(QPainter& painter, const rt::ui::Window& window, const QImage* previous) const;
+
     rt::ui::Context& context_;
     PictureStore pictures_;
     ScriptPointer script_pointer_;
     std::shared_ptr<QtResponseDriver> driver_;
     std::vector<WidgetPtr> widgets_;
+    // Each window's picture as last rendered.
+    mutable std::vector<std::pair<rt::ui::Ref<const rt::ui::Window>, QImage>> frames_;
     QTimer timer_;
     ApplicationActivation activation_{*this};
     uint64_t painted_revision_ = 0;

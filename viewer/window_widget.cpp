@@ -97,7 +97,7 @@ void WindowWidget::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    viewer_.Paint(painter, *w);
+    painter.drawImage(0, 0, viewer_.Render(*w));
 }
 
 void WindowWidget::PointerTo(QPointF position) {

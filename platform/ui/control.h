@@ -57,9 +57,10 @@ class Control : public GraphicObject {
     int32_t PointerY() const;
     void Show() { Visible = true; }
     void Hide() { Visible = false; }
-    // Suspends (false) or resumes (true) painting of the control; 1.
+    // Suspends (false) or resumes (true) painting of the control; 1. While painting is suspended the
+    // control goes on showing what it showed before.
     virtual int SetRedraw(bool redraw);
-    bool redraw() const { return redraw_; }
+    virtual bool redraw() const { return redraw_; }
 
     // The container that holds the control (nullptr before it is added to one).
     ControlContainer* container() const { return container_; }

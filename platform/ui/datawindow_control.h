@@ -228,8 +228,9 @@ class DataWindowControl : public Control, private dw::ItemEditor {
 
     int SetRowFocusIndicator(RowFocusIndicator indicator);
     RowFocusIndicator row_focus_indicator() const { return row_focus_indicator_; }
-    // Redraw of the control and of its engine.
+    // Redraw of the control and of its engine; the control paints only while both are on.
     int SetRedraw(bool redraw) override;
+    bool redraw() const override { return Control::redraw() && engine_->redraw(); }
 
     // Title bar, resizable frame and scroll bars, in runtime units.
     static constexpr int32_t kTitleBarHeight = 108;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <functional>
 
 #include "platform/ui/context.h"
 #include "platform/ui/datawindow_control.h"
@@ -239,6 +240,36 @@ TEST_F(PaintDataWindow, ScrollBarIsPaintedBesideTheContent) {
     EXPECT_EQ(bar->page, dw().VisibleRowCount());
     EXPECT_NE(image.pixelColor(bar->rect.center()), QColor(255, 255, 255));
     EXPECT_FALSE(HorizontalScrollBar(dw()).has_value());
+}
+
+TEST_F(PaintDataWindow, WhileItsRedrawIsOffTheDataWindowShowsWhatItShowedBefore) {
+    AddRows(5);
+    struct Case {
+        const char* label;
+        std::function<void(bool)> redraw;
+    };
+    const Case cases[] = {
+        {"the control's redraw", [&](bool on) { dw().SetRedraw(on); }},
+        {"its engine's, as the add-on switches its own lists", [&](bool on) { engine().SetRedraw(on); }},
+        {"the window's", [&](bool on) { w->SetRedraw(on); }},
+    };
+    const Point origin = dw().WindowPosition();
+    const QRect control = PixelRect(origin.x, origin.y, dw().Width, dw().Height);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QImage before = viewer.Render(*w);
+        ASSERT_EQ(At(before, "id", 1), QColor(0, 255, 0));
+        c.redraw(false);
+        engine().SetItem(1, "id", rt::Value::Long(600));  // red from now on
+        dw().ScrollVertically(2);
+        const QImage held = viewer.Render(*w);
+        EXPECT_EQ(held.copy(control), before.copy(control));
+        EXPECT_EQ(viewer.Render(*w).copy(control), before.copy(control)) << "painted again: still held";
+        c.redraw(true);
+        dw().ScrollVertically(1);
+        EXPECT_EQ(At(viewer.Render(*w), "id", 1), QColor(255, 0, 0)) << "painted once the redraw is on";
+        engine().SetItem(1, "id", rt::Value::Long(1));
+    }
 }
 
 TEST(ColumnResizeCommand, WidensTheColumnAndMovesWhatLiesRightOfIt) {
