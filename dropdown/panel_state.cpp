@@ -79,7 +79,6 @@ int u_vandrelmark_dropdown::of_initialize(const rt::ui::Ref<rt::ui::DataWindowCo
     ii_dwxoffset = w - dw_vandrelmark->X - dw_vandrelmark->Width;
     ii_dwyoffset = h - dw_vandrelmark->Y - dw_vandrelmark->Height;
     ii_dwbxoffset = w - dw_buttons->X - dw_buttons->Width;
-    ii_cbxxoffset = w - cbx_1->X - cbx_1->Width;
     ii_okxoffset = w - cb_ok->X - cb_ok->Width;
     ii_okyoffset = h - cb_ok->Y - cb_ok->Height;
     ii_canxoffset = w - cb_cancel->X - cb_cancel->Width;

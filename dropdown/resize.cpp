@@ -1,7 +1,6 @@
 // Resizing the panel: of_resize makes a pointer position the panel's bottom-right corner, between the
-// minimum size and the parent window's work space, and lays the controls out for the new size ("(Select
-// All)" stretching across with the command rows and the list); the grip calls it while it is dragged with
-// the left button down.
+// minimum size and the parent window's work space, and lays the controls out for the new size; the grip
+// calls it while it is dragged with the left button down.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -89,9 +88,6 @@ int u_vandrelmark_dropdown::of_resize(int32_t ai_x, int32_t ai_y) {
                 list.SetProperty(std::string(object) + ".Width", li_objectwidth);
             }
         }
-
-        // "(Select All)" is as wide as the panel, so that its background band reaches the right edge.
-        cbx_1->Width = Clamp32(int64_t{li_width} - cbx_1->X - ii_cbxxoffset);
 
         ln_1->EndY = Clamp32(int64_t{li_height} - ii_lineyoffset);
         r_2->Width = Clamp32(int64_t{li_width} - r_2->X - ii_rectxoffset);

@@ -104,7 +104,6 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     int32_t ii_dwxoffset = 0;
     int32_t ii_dwyoffset = 0;
     int32_t ii_dwbxoffset = 0;
-    int32_t ii_cbxxoffset = 0;  // "(Select All)", whose background band spans the panel
     int32_t ii_okxoffset = 0;
     int32_t ii_okyoffset = 0;
     int32_t ii_canxoffset = 0;

@@ -252,7 +252,7 @@ TEST_F(DemoWindow, TheFilterCheckBoxFiltersThroughThePanel) {
     EXPECT_EQ(window->st_info->Text.get(), "300 orders");
 }
 
-TEST_F(DemoWindow, AGripResizeStretchesSelectAllAndShowsEveryValueThatFits) {
+TEST_F(DemoWindow, AGripResizeShowsEveryValueThatFits) {
     ClickOn(*window->cbx_filter);
     ClickOn(dw(), "b_vandrelmark2", 0);  // Customer: 24 names, more than the list shows at first
     auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
@@ -268,22 +268,12 @@ TEST_F(DemoWindow, AGripResizeStretchesSelectAllAndShowsEveryValueThatFits) {
 
     // The grip, dragged down and right far enough for every name.
     const rt::ui::Point grip = panel->p_resizer->WindowPosition();
-    const int32_t old_right = panel->cbx_1->WindowPosition().x + panel->cbx_1->Width;
     Drag(*panel->p_resizer, grip.x + 10, grip.y + 10, grip.x + 800, window->WorkSpaceHeight() - 10);
     ASSERT_GE(list.VisibleRowCount(), 24) << "every name fits now";
     EXPECT_EQ(list.FirstVisibleRow(), 1) << "the list shows its first names again, no empty space below";
     const QImage image = view.Render(*window);
     EXPECT_TRUE(Inked(image, list, "item", 1));
     EXPECT_TRUE(Inked(image, list, "item", 24));
-    // The gray band behind "(Select All)" reaches the panel's new right edge, as it did at first.
-    const rt::ui::Point box = panel->cbx_1->WindowPosition();
-    const int32_t panel_right = panel->WindowPosition().x + panel->Width;
-    EXPECT_EQ(panel_right - (box.x + panel->cbx_1->Width), 14);
-    const QColor face(240, 240, 240);  // the button face, which the check box keeps as its background
-    for (const int32_t x : {old_right + 20, (old_right + panel_right) / 2, panel_right - 30}) {
-        SCOPED_TRACE(x);
-        EXPECT_EQ(image.pixelColor(viewer::PxX(x), viewer::PxY(box.y + 4)), face);
-    }
 }
 
 TEST_F(DemoWindow, TheRestorePromptCentresItsMessageLines) {

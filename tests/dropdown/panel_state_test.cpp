@@ -71,7 +71,6 @@ TEST(PanelStateTest, LayoutWithAndWithoutTheSortRows) {
         EXPECT_EQ(p.ii_dwxoffset, 37);
         EXPECT_EQ(p.ii_dwyoffset, 156);
         EXPECT_EQ(p.ii_dwbxoffset, 14);
-        EXPECT_EQ(p.ii_cbxxoffset, 14);
         EXPECT_EQ(p.ii_okxoffset, 449);
         EXPECT_EQ(p.ii_okyoffset, 48);
         EXPECT_EQ(p.ii_canxoffset, 33);

@@ -65,10 +65,8 @@ TEST(ResizeTest, TheWorkedExample) {
     EXPECT_EQ(host.predef().X, 1600) << "beside the new right edge";
     EXPECT_EQ(p.X, 100) << "the top-left corner stays";
     EXPECT_EQ(p.Y, 200);
-    EXPECT_EQ(p.p_1->Y, 424) << "p_1 is not touched";
-    EXPECT_EQ(p.cbx_1->Width, 1321) << "\"(Select All)\" keeps its distance to the right edge";
-    EXPECT_EQ(p.cbx_1->X, 165);
-    EXPECT_EQ(p.cbx_1->Y, 360);
+    EXPECT_EQ(p.p_1->Y, 424) << "p_1 and the check box are not touched";
+    EXPECT_EQ(p.cbx_1->Width, 891);
 }
 
 TEST(ResizeTest, TheLimitsOfEachDimension) {
@@ -124,7 +122,6 @@ TEST(ResizeTest, BackToTheMinimumLaysEverythingOutAsSetUp) {
         EXPECT_EQ(p.dw_vandrelmark->Width, 882);
         EXPECT_EQ(p.dw_vandrelmark->Height, list_h);
         EXPECT_EQ(p.dw_buttons->Width, 1051);
-        EXPECT_EQ(p.cbx_1->Width, 891);
         EXPECT_EQ(p.ln_1->EndY, line_end);
         EXPECT_EQ(p.r_2->Width, 1079);
         EXPECT_EQ(p.r_2->Height, frame_h);
