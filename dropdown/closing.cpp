@@ -2,6 +2,7 @@
 // ue_checkfocus that closes it when the focus leaves the panel and its menus, and Cancel.
 #include <string>
 
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/ui/focus.h"
 
@@ -48,7 +49,7 @@ void u_vandrelmark_dropdown::ue_checkfocus_script() {
 long u_vandrelmark_dropdown::cb_cancel_clicked() {
     of_close();
     of_restorestate();
-    if (rt::ui::DataWindowControl* dw = idw_dw.get()) dw->SetFocus();
+    FocusHost(idw_dw);
     return 0;
 }
 

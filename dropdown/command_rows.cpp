@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/core/strings.h"
 #include "platform/ui/text.h"
@@ -89,7 +90,7 @@ long u_vandrelmark_dropdown::dw_buttons_clicked(int32_t, int32_t, int64_t row, D
         return 0;
     }
     // The keyboard goes back to the host, and the closed panel keeps row 1 current.
-    if (rt::ui::IsValid(idw_dw)) idw_dw->SetFocus();
+    FocusHost(idw_dw);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/s_vandrelmark_parms.h"
 #include "dropdown/column_kinds.h"
 #include "dropdown/conditions.h"
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/core/strings.h"
 #include "platform/ui/context.h"
@@ -39,6 +40,7 @@ bool D::OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open) {
     runtime.message().PowerObjectParm.reset();
     rt::ui::Ref<rt::ui::Window> dialog;
     const int opened = rt::ui::OpenWithParm(dialog, open, kCustomFilterClassName);
+    FocusHost(idw_dw);
     // The dialog's modal loop runs the host's events; the panel may have gone with the service meanwhile.
     if (!IsValid(self)) return false;
 
@@ -51,8 +53,7 @@ bool D::OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open) {
     } else if (s_vandrelmark_parms* record = is_returnparms.Slot(column)) {
         record->parm8 = "CANCEL";  // as a Cancel: the record keeps the conditions it was opened with
     }
-    if (IsValid(idw_dw)) idw_dw->SetFocus();
-    return IsValid(self);
+    return true;
 }
 
 int D::of_customfilter(const NString& as_filter1, const NString& as_parm1, const NString& as_filter2,

@@ -3,6 +3,7 @@
 // the check mark and the value store follow the new filter.
 #include "dropdown/column_kinds.h"
 #include "dropdown/conditions.h"
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "menus/u_vandrelmark_monthopts.h"
 #include "menus/u_vandrelmark_predeffilters.h"
@@ -84,7 +85,7 @@ long D::cb_ok_clicked() {
             }
         }
     }
-    if (IsValid(idw_dw)) idw_dw->SetFocus();
+    FocusHost(idw_dw);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "menus/menu_rows.h"
 #include "menus/u_vandrelmark_monthopts.h"
@@ -64,13 +65,16 @@ long M::dw_1_clicked(int32_t, int32_t, int64_t row, DwObject) {
     if (!period || !panel) return 0;
     const int li_return = panel->of_monthfilter(period->filter1, period->parm1);
     // The host's hook after the filter may have switched the service off meanwhile.
-    if (IsDestroyed()) return 0;
+    if (IsDestroyed()) {
+        FocusHost(idw_dw);
+        return 0;
+    }
     if (li_return == 0) of_flagrow(static_cast<int32_t>(li_row));
     if ((panel = iu_vandrelmark_dropdown.get())) {
         panel->of_close();
         panel->of_savestate();
     }
-    if (auto* host = idw_dw.get()) host->SetFocus();
+    FocusHost(idw_dw);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // DataWindow. The average rows read the column's average from a computed field made for the purpose.
 #include <string>
 
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "menus/menu_rows.h"
 #include "menus/predefined_requests.h"
@@ -96,7 +97,10 @@ long P::dw_1_clicked(int32_t, int32_t, int64_t row, DwObject) {
         result = panel->of_customfilter(r.filter1, r.parm1, r.filter2, r.parm2, r.andor);
     }
     // The dialog, or the host's hook after the filter, may have switched the service off meanwhile.
-    if (IsDestroyed()) return 0;
+    if (IsDestroyed()) {
+        FocusHost(idw_dw);
+        return 0;
+    }
     if (result == 0) {
         of_flagrow(static_cast<int32_t>(li_row));
         if (auto* months = iu_vandrelmark_monthopts.get()) months->of_flagrow(0);
@@ -105,7 +109,7 @@ long P::dw_1_clicked(int32_t, int32_t, int64_t row, DwObject) {
         panel->of_close();
         panel->of_savestate();
     }
-    if (auto* host = idw_dw.get()) host->SetFocus();
+    FocusHost(idw_dw);
     return 0;
 }
 

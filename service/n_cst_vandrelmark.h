@@ -145,7 +145,11 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // off after the restore prompt when the host asked for one. 0 when done; -1 when switching off was
     // cancelled in the prompt (the service stays on, `checked` true again) and when switching on finds no
     // parent window, no attached DataWindow or an add-on class not registered (nothing is created,
-    // `checked` false again). A service already in the requested state only re-places its buttons: 0.
+    // `checked` false again). A service not made by rt::ui::Create, which its panel could not hold, refuses
+    // to switch on with -1 after a message box titled "Error". A service already in the requested state
+    // only re-places its buttons: 0. What the host does while the restore prompt is open stands: a
+    // switching it made meanwhile ends the event (-1 when the service is on, 0 when off), and a
+    // DataWindow destroyed meanwhile leaves nothing to keep on, so the service goes off whatever the answer.
     rt::ui::Event<long()> ue_clicked{this, "ue_clicked"};
     // The host hands every button press of its DataWindow here, the pressed object's type and name. A
     // header button ("button", "b_vandrelmark" and a column number) opens the panel for its column, or
@@ -302,6 +306,9 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // columns 1 to this count, and the display-value fields by name.
     int32_t ii_createdbuttons = 0;
     std::vector<std::string> is_createdfields;
+    // Counts the switchings done, so that a switching that waited in the restore prompt sees whether the
+    // host switched the service meanwhile.
+    int64_t il_switchings = 0;
 };
 
 }  // namespace vandrelmark

@@ -14,6 +14,7 @@
 #include "platform/core/strings.h"
 #include "platform/ui/container.h"
 #include "platform/ui/context.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/response.h"
 #include "service/n_cst_vandrelmark.h"
 
@@ -99,6 +100,15 @@ long n_cst_vandrelmark::SwitchOn() {
         return -1;
     }
 
+    const std::shared_ptr<n_cst_vandrelmark> l_vandrelmark = weak_from_this().lock();
+    if (!l_vandrelmark) {
+        // The panel and the menus hold the service they work for; a service nobody shares cannot be held,
+        // and they would report filters they never apply.
+        rt::ui::MessageBox("Error",
+                           "The filter service was not created as a shared object and cannot be switched on");
+        checked = false;
+        return -1;
+    }
     if (!ib_customcolumns) of_getcolumns();
 
     std::string ls_modstring;
@@ -109,7 +119,6 @@ long n_cst_vandrelmark::SwitchOn() {
     dw->Modify(ls_modstring);
     ii_createdbuttons = ii_maxcol;
 
-    const std::shared_ptr<n_cst_vandrelmark> l_vandrelmark = weak_from_this().lock();
     // Each object's set-up runs scripts; the window is asked for again before each opening.
     auto open = [this](Ref<UserObject>& variable, std::string_view class_name) {
         if (rt::ui::Window* parent = iw_parent.get()) parent->OpenUserObject(variable, class_name);
@@ -162,6 +171,7 @@ long n_cst_vandrelmark::SwitchOn() {
     if (*rt::Upper(NString(dw->GetProperty("DataWindow.Print.Preview"))) == "YES") SetPreviewButtons("Yes");
 
     ib_switchedon = true;
+    ++il_switchings;
     return 0;
 }
 
@@ -225,16 +235,29 @@ long n_cst_vandrelmark::SwitchOff() {
     const bool changed = !(is_originalfilter == ls_currentfilter && is_originalsort == ls_currentsort);
 
     if (promptusertorestore && changed) {
+        const int64_t switchings = il_switchings;
         const s_vandrelmark_restore_parms lstr_restore = AskToRestore();
         if (rt::ui::IsValid(idw_dw)) idw_dw->SetFocus();
-        if (!lstr_restore.buttonpressed) {
+        // The prompt's modal loop runs the host's code: it may have switched the service itself, or
+        // destroyed the DataWindow, meanwhile. A switching made meanwhile stands.
+        if (il_switchings != switchings) {
+            checked = ib_switchedon;
+            return ib_switchedon ? -1 : 0;
+        }
+        dw = Engine();
+        if (!lstr_restore.buttonpressed && dw) {
             checked = true;
             return -1;
         }
-        restoreoriginalfilter = lstr_restore.restorefilter;
-        restoreoriginalsort = lstr_restore.restoresort;
+        // Without its DataWindow there is nothing left to keep on.
+        if (lstr_restore.buttonpressed) {
+            restoreoriginalfilter = lstr_restore.restorefilter;
+            restoreoriginalsort = lstr_restore.restoresort;
+        }
     }
     ib_switchedon = false;
+    checked = false;
+    ++il_switchings;
 
     if (!ib_customcolumns) of_getcolumns();
     is_columnfilter.Clear();

@@ -223,6 +223,25 @@ TEST(SwitchingWithoutTheClasses, NothingIsCreated) {
     EXPECT_NE(host.engine().Describe("b_vandrelmark1.x"), "!");
 }
 
+// A service made as a plain object, not by the runtime's object creation, cannot be held by its panel,
+// whose OK, Clear and menus would then report filters they never apply: it refuses to switch on.
+TEST_F(SwitchingTest, APlainServiceRefusesToSwitchOnAndSaysWhy) {
+    n_cst_vandrelmark plain;
+    ASSERT_EQ(plain.of_setdw(&host_.dw()), 0);
+    plain.checked = true;
+    EXPECT_EQ(plain.ue_clicked(), -1);
+    EXPECT_FALSE(plain.checked);
+    EXPECT_FALSE(plain.switched_on());
+    ASSERT_EQ(host_.message_boxes().calls().size(), 1u);
+    EXPECT_EQ(host_.message_boxes().calls()[0].title, "Error");
+    EXPECT_EQ(host_.message_boxes().calls()[0].text,
+              "The filter service was not created as a shared object and cannot be switched on");
+    EXPECT_THAT(UserObjectsOn(host_.window()), IsEmpty());
+    EXPECT_THAT(AddOnObjects(), IsEmpty());
+    EXPECT_EQ(plain.of_quickfilter("emp_name", rt::Value::String("Bob")), -1);
+    EXPECT_EQ(Describe("DataWindow.Table.Filter"), "?");
+}
+
 TEST_F(SwitchingTest, SwitchingOffRemovesEverythingSwitchingOnCreated) {
     const std::string objects_before = Describe("DataWindow.Objects");
     ASSERT_EQ(Switch(true), 0);
