@@ -15,9 +15,11 @@ namespace vandrelmark {
 
 namespace {
 
-// The items of a sort string without the empty ones and without the items of `column`, followed by the
-// column in `direction` (" A" or " D").
-std::string GroupedSort(std::string_view original, std::string_view column, std::string_view direction) {
+// The items of a sort string without the empty ones and without the items of the panel's column, under its
+// own name or its display-value field's, followed by `column` (the one sorted on) in `direction` (" A" or
+// " D").
+std::string GroupedSort(std::string_view original, std::string_view own_name, std::string_view column,
+                        std::string_view direction) {
     std::string out;
     size_t from = 0;
     while (from <= original.size()) {
@@ -25,7 +27,8 @@ std::string GroupedSort(std::string_view original, std::string_view column, std:
         if (comma == std::string_view::npos) comma = original.size();
         const std::string_view item = rt::text::Trim(original.substr(from, comma - from));
         const std::string_view name = item.substr(0, item.find_first_of(" \t"));
-        if (!item.empty() && !rt::ui::EqualsIgnoringCase(name, column)) {
+        if (!item.empty() && !rt::ui::EqualsIgnoringCase(name, column) &&
+            !rt::ui::EqualsIgnoringCase(name, own_name)) {
             out.append(item);
             out += ',';
         }
@@ -47,36 +50,44 @@ long u_vandrelmark_dropdown::dw_buttons_clicked(int32_t, int32_t, int64_t row, D
     n_cst_vandrelmark* service = iu_vandrelmark_checkbox.get();
     if (!dw) return 0;
 
-    std::string column = is_colname.IsNull() ? std::string() : *is_colname;
+    const std::string own_name = is_colname.IsNull() ? std::string() : *is_colname;
+    std::string column = own_name;
     if (service && !service->is_lookup[ii_colnum].IsNull()) column = *service->is_lookup[ii_colnum];
 
     const int64_t count = rows.RowCount();
     if (row == count) return 0;  // the typed-filters row opens its menu by hover or key only
     if (row == count - 1) {
-        // Clear the column's filter: tooltip, pictures, row marks, menus and state all say unfiltered.
+        // Clear the column's filter. Only once the service has taken the clearing do the tooltip, the
+        // pictures, the row marks, the menus and the saved state say unfiltered.
+        const NString previous = is_columnfilter;
         is_columnfilter = "";
-        const std::string tip = is_defaulttiptext.IsNull() ? std::string() : *is_defaulttiptext;
-        dw->engine().Modify("b_vandrelmark" + std::to_string(ii_colnum) + ".ToolTip.Tip='" +
-                            EscapeForSingleQuotes(tip) + "'");
-        if (service) service->of_setbuttonpics();
-        rows.SetItem(count - 1, "Active", 0.0);
-        rows.SetItem(count, "Selected", 0.0);
-        p_1->Visible = false;
-        ClearMenuMarks();
-        cbx_1->Checked = true;
-        if (service) {
-            // The service raises the host's hook, which may put the panel away for good.
-            const rt::ui::Ref<u_vandrelmark_dropdown> self(this);
-            service->of_buildfilter(is_columnfilter, ii_colnum);
-            if (!rt::ui::IsValid(self)) return 1;
+        const rt::ui::Ref<u_vandrelmark_dropdown> self(this);
+        const bool cleared = HandOverFilter(previous) == 0;
+        // The service raises the host's hook, which may put the panel away for good.
+        if (!rt::ui::IsValid(self)) {
+            FocusHost(idw_dw);
+            return 1;
+        }
+        if (cleared) {
+            const std::string tip = is_defaulttiptext.IsNull() ? std::string() : *is_defaulttiptext;
+            if (rt::ui::DataWindowControl* host = idw_dw.get()) {
+                host->engine().Modify("b_vandrelmark" + std::to_string(ii_colnum) + ".ToolTip.Tip='" +
+                                      EscapeForSingleQuotes(tip) + "'");
+            }
+            if (service) service->of_setbuttonpics();
+            rows.SetItem(count - 1, "Active", 0.0);
+            rows.SetItem(count, "Selected", 0.0);
+            p_1->Visible = false;
+            ClearMenuMarks();
+            cbx_1->Checked = true;
         }
         of_close();
-        of_savestate();
+        if (cleared) of_savestate();
     } else if (row == 1 || row == 2) {
         const std::string direction = row == 1 ? " A" : " D";
         if (service && service->maintaingroups) {
             dw->SetRedraw(false);
-            dw->engine().SetSort(GroupedSort(service->is_originalsort, column, direction));
+            dw->engine().SetSort(GroupedSort(service->is_originalsort, own_name, column, direction));
             dw->engine().Sort();
             dw->engine().GroupCalc();
             dw->SetRedraw(true);

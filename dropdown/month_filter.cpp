@@ -5,6 +5,7 @@
 #include "dropdown/conditions.h"
 #include "dropdown/filter_text.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "platform/ui/context.h"
 #include "platform/ui/message_box.h"
 #include "service/n_cst_vandrelmark.h"
 
@@ -17,10 +18,14 @@ int D::ApplyConditionFilter(const NString& column_filter, const NString& list_fi
     const NString previous_list = is_ddfilter;
     is_columnfilter = column_filter;
     is_ddfilter = list_filter;
+    const rt::ui::Ref<u_vandrelmark_dropdown> self(this);
     if (HandOverFilter(previous) != 0) {
         is_ddfilter = previous_list;
         return -1;
     }
+    // The host's hook after the filter may have put the panel away: the filter stands, with nothing left
+    // to mark.
+    if (!IsValid(self)) return 0;
     of_recheckstore();
     rt::dw::DataWindow& rows = dw_buttons->engine();
     rows.SetItem(rows.RowCount() - 1, "Active", rt::Value::Long(1));
@@ -32,6 +37,8 @@ int D::ApplyConditionFilter(const NString& column_filter, const NString& list_fi
 }
 
 int D::of_monthfilter(const NString& as_filter1, const NString& as_parm1) {
+    // Like an event script: what the host's hook destroys stays readable until this returns.
+    rt::ui::DispatchScope dispatch(context());
     const std::string kind_key = is_coltype.IsNull() ? "" : *is_coltype;
     const ColumnKind* kind = FindColumnKind(kind_key);
     if (kind == nullptr) {

@@ -66,8 +66,10 @@ long D::cb_ok_clicked() {
     is_columnfilter = filter;
 
     of_close();
+    const rt::ui::Ref<u_vandrelmark_dropdown> self(this);
     const bool applied = HandOverFilter(previous) == 0;
-    if (applied) {
+    // The host's hook after the filter may have put the panel away; the filter stands.
+    if (applied && IsValid(self)) {
         if (iu_vandrelmark_predeffilters) iu_vandrelmark_predeffilters->of_flagrow(0);
         if (iu_vandrelmark_monthopts) iu_vandrelmark_monthopts->of_flagrow(0);
         rt::dw::DataWindow& rows = dw_buttons->engine();
