@@ -18,4 +18,9 @@ void FocusHost(const rt::ui::Ref<rt::ui::DataWindowControl>& dw) {
     if (window) window->SetFocus();
 }
 
+void FocusHostFromHidden(const rt::ui::Ref<rt::ui::DataWindowControl>& dw) {
+    rt::ui::GraphicObject* focus = rt::ui::GetFocus();
+    if (!focus || !rt::ui::IsShown(*focus)) FocusHost(dw);
+}
+
 }  // namespace vandrelmark

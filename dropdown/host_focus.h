@@ -10,5 +10,8 @@ namespace vandrelmark {
 // nothing) goes to the window that holds it (or to the active window), so that no hidden or destroyed
 // control of the add-on keeps the keyboard.
 void FocusHost(const rt::ui::Ref<rt::ui::DataWindowControl>& dw);
+// The same, only when the focus is on a control that does not show (or on nothing): for the roads that put
+// the panel away while the user may be elsewhere (the host's re-placing of the buttons, the quick filter).
+void FocusHostFromHidden(const rt::ui::Ref<rt::ui::DataWindowControl>& dw);
 
 }  // namespace vandrelmark

@@ -172,6 +172,10 @@ void u_vandrelmark_dropdown::cb_cancel_losefocus() {
     cb_cancel->Default = false;
 }
 
+void u_vandrelmark_dropdown::p_1_losefocus() {
+    ue_checkfocus();
+}
+
 void u_vandrelmark_dropdown::p_resizer_getfocus() {
     HideMenus();
 }

@@ -116,6 +116,9 @@ void u_vandrelmark_dropdown::BindEvents() {
     using D = u_vandrelmark_dropdown;
     ue_checkfocus.Bind(this, &D::ue_checkfocus_script);
 
+    // A click gives the check mark the focus; its loss of focus is checked like every other control's.
+    p_1->losefocus.Bind(this, &D::p_1_losefocus);
+
     p_resizer->mousemove.Bind(this, &D::p_resizer_ue_mousemove);
     p_resizer->constructor.Bind(this, &D::p_resizer_constructor);
     p_resizer->getfocus.Bind(this, &D::p_resizer_getfocus);

@@ -275,6 +275,7 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     void ue_checkfocus_script();
 
     // Events of the controls.
+    void p_1_losefocus();
     long p_resizer_ue_mousemove(uint32_t flags, int32_t xpos, int32_t ypos);
     void p_resizer_constructor();
     void p_resizer_getfocus();

@@ -2,6 +2,7 @@
 // when the DataWindow's column layout changes.
 #include <string>
 
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/core/strings.h"
 #include "service/modify_quoting.h"
@@ -72,8 +73,10 @@ long n_cst_vandrelmark::ue_positionbuttons_script() {
     if (!checked || !dw) return 0;
     if (rt::ui::IsValid(iu_vandrelmark_dropdown) && iu_vandrelmark_dropdown->Visible) {
         if (u_vandrelmark_dropdown* panel = Panel()) {
-            // Closed, not only hidden, so that the window's default and cancel buttons come back.
+            // Closed, not only hidden, so that the window's default and cancel buttons come back; the
+            // keyboard does not stay on its hidden controls.
             panel->of_close();
+            FocusHostFromHidden(idw_dw);
         } else {
             if (auto* m = iu_vandrelmark_monthopts.get()) m->Visible = false;
             if (auto* p = iu_vandrelmark_predeffilters.get()) p->Visible = false;

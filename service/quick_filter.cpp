@@ -2,6 +2,7 @@
 // building, with the panel left closed and its state saved.
 #include <string>
 
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "menus/u_vandrelmark_monthopts.h"
 #include "menus/u_vandrelmark_predeffilters.h"
@@ -40,21 +41,25 @@ int n_cst_vandrelmark::of_quickfilter(const NString& as_colname, const rt::Value
     panel->is_coltype = is_coltype[n];
     panel->is_columnfilter = is_columnfilter[n];
 
-    panel->of_getvalues(as_colname);
+    // A column shown through a display-value field keeps the field's texts in its store, as the panel's
+    // opening fills it.
+    panel->of_getvalues(is_lookup[n].IsNull() ? as_colname : is_lookup[n]);
     // The cell's value is matched exactly: a "*" or "?" in it is no wildcard.
     const int applied = panel->of_customfilter("equals", ls_item, "", "", "and", Wildcards::No);
-    // The filter building may have opened the custom filter dialog; the objects are looked up again.
+    // The filter building may have opened the custom filter dialog, and the host's hook after the filter
+    // may have put the objects away; they are looked up again.
     if (applied == 0) {
         if (u_vandrelmark_predeffilters* p = PredefFilters()) p->of_flagrow(1);
         if (u_vandrelmark_monthopts* m = MonthOpts()) m->of_flagrow(0);
     }
-    panel = Panel();
-    if (!panel) return -1;
-    // Re-targeted to column n, the panel cannot stay open for another column.
-    panel->of_close();
-    if (applied != 0) return -1;
-    panel->of_savestate();
-    return 0;
+    if ((panel = Panel())) {
+        // Re-targeted to column n, the panel cannot stay open for another column; the keyboard does not
+        // stay on its hidden controls.
+        panel->of_close();
+        if (applied == 0) panel->of_savestate();
+    }
+    FocusHostFromHidden(idw_dw);
+    return applied == 0 ? 0 : -1;
 }
 
 }  // namespace vandrelmark

@@ -3,6 +3,7 @@
 // line about the data after a filter, the restore prompt, and the panel after a resize by its grip.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "dialogs/w_vandrelmark_prompt_to_restore.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/ui/context.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/response.h"
 #include "tests/viewer/qt_app.h"
 #include "viewer/pixels.h"
@@ -311,6 +313,51 @@ TEST_F(DemoWindow, TheRestorePromptCentresItsMessageLines) {
         EXPECT_GT(left, 20) << "not at the left edge";
         EXPECT_NEAR(left, right, 3) << "as much room on either side";
     }
+}
+
+// A column resized by dragging its header edge while the panel shows: the host re-places the buttons,
+// which puts the panel away, and the keys that follow go to the grid, not to the hidden command rows.
+TEST_F(DemoWindow, ResizingAColumnUnderTheOpenPanelGivesTheKeysToTheGrid) {
+    ClickOn(*window->cbx_filter);
+    ClickOn(dw(), "b_vandrelmark5", 0);
+    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    ASSERT_TRUE(panel && panel->Visible);
+    ASSERT_EQ(rt::ui::GetFocus(), panel->dw_buttons);
+
+    // The right edge of the first header text, above its header button.
+    view.Sync();
+    viewer::WindowWidget* widget = view.WidgetFor(*window);
+    const auto text = dw().ObjectArea("order_id_t");
+    ASSERT_TRUE(text.has_value());
+    const rt::ui::Point at = dw().WindowPosition();
+    const QPointF edge(viewer::PxX(at.x + text->x + text->width), viewer::PxY(at.y + text->y + 4));
+    const std::string width = dw().engine().Describe("order_id.width");
+    for (const auto& [type, dx] :
+         {std::pair{QEvent::MouseMove, 0}, std::pair{QEvent::MouseButtonPress, 0},
+          std::pair{QEvent::MouseMove, 20}, std::pair{QEvent::MouseButtonRelease, 20}}) {
+        const QPointF pixel = edge + QPointF(dx, 0);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && dx > 0)
+                ? Qt::MouseButtons(Qt::LeftButton)
+                : Qt::NoButton;
+        QMouseEvent event(type, pixel, widget->mapToGlobal(pixel), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+    ASSERT_NE(dw().engine().Describe("order_id.width"), width) << "the column was resized";
+    EXPECT_FALSE(panel->Visible);
+    EXPECT_EQ(rt::ui::GetFocus(), &dw());
+
+    const std::string sort = dw().engine().Describe("DataWindow.Table.Sort");
+    for (const int key : {Qt::Key_Down, Qt::Key_Return}) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &up);
+    }
+    EXPECT_EQ(dw().engine().Describe("DataWindow.Table.Sort"), sort) << "no hidden command row sorted";
+    EXPECT_FALSE(panel->Visible);
 }
 
 TEST_F(DemoWindow, AMillionRowsScrollToTheEnd) {

@@ -9,6 +9,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
 #include "tests/dropdown/panel_host.h"
+#include "tests/support/user_host.h"
 
 namespace vandrelmark {
 namespace {
@@ -190,6 +191,67 @@ TEST(ClosingTest, APanelPushedPastTheOriginClosesWithItsCornerThere) {
     p.of_close();
     EXPECT_EQ(p.Width, 3000 - 1) << "the width that puts the corner at the window's origin";
     EXPECT_EQ(p.Height, 2000 - 180);
+}
+
+// Roads that put the open panel away without moving the focus themselves: afterwards the keyboard is with
+// the host DataWindow, and keys no longer drive the hidden command rows.
+TEST(ClosingTest, PuttingThePanelAwayGivesTheKeyboardToTheHost) {
+    const struct {
+        const char* label;
+        std::function<void(rt::ui::testing::UserHost&)> road;
+    } roads[] = {
+        {"the host re-places the buttons", [](rt::ui::testing::UserHost& h) { h.LayoutChanged(); }},
+        {"a quick filter on another column",
+         [](rt::ui::testing::UserHost& h) { h.box().of_quickfilter("emp_id", rt::Value::Long(3)); }},
+    };
+    const struct {
+        const char* label;
+        std::vector<KeyCode> keys;
+    } typings[] = {
+        {"Down, Enter: the second command row would sort", {KeyCode::Down, KeyCode::Enter}},
+        {"Down three times, Right: the typed-filters row would open its menu",
+         {KeyCode::Down, KeyCode::Down, KeyCode::Down, KeyCode::Right}},
+    };
+    for (const auto& road : roads) {
+        for (const auto& typing : typings) {
+            SCOPED_TRACE(std::string(road.label) + "; " + typing.label);
+            rt::ui::testing::UserHost host;
+            host.ClickBox();
+            host.ClickObject("b_vandrelmark2");
+            u_vandrelmark_dropdown& p = *host.panel();
+            ASSERT_TRUE(p.Visible);
+            ASSERT_EQ(rt::ui::GetFocus(), p.dw_buttons);
+            road.road(host);
+            EXPECT_FALSE(p.Visible);
+            EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
+            const std::string sort = host.engine().Describe("DataWindow.Table.Sort");
+            for (KeyCode key : typing.keys)
+                host.Key(key);
+            EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"), sort);
+            EXPECT_FALSE(p.Visible);
+            EXPECT_FALSE(host.predef()->Visible);
+            EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
+        }
+    }
+}
+
+// The check mark p_1 shows on a column filtered through its list; a click on it takes the focus, and the
+// click that follows elsewhere still closes the panel.
+TEST(ClosingTest, AClickOnTheCheckMarkThenOnTheGridClosesThePanel) {
+    rt::ui::testing::UserHost host;
+    host.ClickBox();
+    host.ClickObject("b_vandrelmark2");
+    u_vandrelmark_dropdown& p = *host.panel();
+    host.ClickRow(*p.dw_vandrelmark, 1, "check");
+    rt::ui::Click(*p.cb_ok);
+    host.ClickObject("b_vandrelmark2");
+    ASSERT_TRUE(p.Visible);
+    ASSERT_TRUE(p.p_1->Visible) << "filtered through the list";
+    rt::ui::Click(*p.p_1);
+    EXPECT_TRUE(p.Visible) << "the check mark is the panel's own";
+    host.ClickObject("salary", 1);  // beside the panel
+    EXPECT_FALSE(p.Visible);
+    EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
 }
 
 }  // namespace
