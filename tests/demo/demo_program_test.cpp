@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -35,9 +36,11 @@ std::string Quote(const std::string& s) {
 class DemoProgram : public ::testing::Test {
   protected:
     DemoProgram() {
+        // One folder per test and process: several builds of the project may run their tests at once.
         dir_ = fs::temp_directory_path() /
                ("vandrelmark_demo_test_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
