@@ -9,7 +9,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
 #include "tests/dropdown/panel_host.h"
-#include "tests/support/user_host.h"
+#include "tests/support/road_host.h"
 
 namespace vandrelmark {
 namespace {
@@ -196,13 +196,14 @@ TEST(ClosingTest, APanelPushedPastTheOriginClosesWithItsCornerThere) {
 // Roads that put the open panel away without moving the focus themselves: afterwards the keyboard is with
 // the host DataWindow, and keys no longer drive the hidden command rows.
 TEST(ClosingTest, PuttingThePanelAwayGivesTheKeyboardToTheHost) {
+    using testing::UserRoadHost;
     const struct {
         const char* label;
-        std::function<void(rt::ui::testing::UserHost&)> road;
+        std::function<void(UserRoadHost&)> road;
     } roads[] = {
-        {"the host re-places the buttons", [](rt::ui::testing::UserHost& h) { h.LayoutChanged(); }},
+        {"the host re-places the buttons", [](UserRoadHost& h) { h.LayoutChanged(); }},
         {"a quick filter on another column",
-         [](rt::ui::testing::UserHost& h) { h.box().of_quickfilter("emp_id", rt::Value::Long(3)); }},
+         [](UserRoadHost& h) { h.filter().of_quickfilter("emp_id", rt::Value::Long(3)); }},
     };
     const struct {
         const char* label;
@@ -215,11 +216,10 @@ TEST(ClosingTest, PuttingThePanelAwayGivesTheKeyboardToTheHost) {
     for (const auto& road : roads) {
         for (const auto& typing : typings) {
             SCOPED_TRACE(std::string(road.label) + "; " + typing.label);
-            rt::ui::testing::UserHost host;
-            host.ClickBox();
-            host.ClickObject("b_vandrelmark2");
-            u_vandrelmark_dropdown& p = *host.panel();
-            ASSERT_TRUE(p.Visible);
+            UserRoadHost host(UserRoadHost::AddOnGrid{});
+            host.ClickFilterBox();
+            host.OpenPanel("emp_name");
+            u_vandrelmark_dropdown& p = host.panel();
             ASSERT_EQ(rt::ui::GetFocus(), p.dw_buttons);
             road.road(host);
             EXPECT_FALSE(p.Visible);
@@ -229,7 +229,7 @@ TEST(ClosingTest, PuttingThePanelAwayGivesTheKeyboardToTheHost) {
                 host.Key(key);
             EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"), sort);
             EXPECT_FALSE(p.Visible);
-            EXPECT_FALSE(host.predef()->Visible);
+            EXPECT_FALSE(host.predef().Visible);
             EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
         }
     }
@@ -238,14 +238,13 @@ TEST(ClosingTest, PuttingThePanelAwayGivesTheKeyboardToTheHost) {
 // The check mark p_1 shows on a column filtered through its list; a click on it takes the focus, and the
 // click that follows elsewhere still closes the panel.
 TEST(ClosingTest, AClickOnTheCheckMarkThenOnTheGridClosesThePanel) {
-    rt::ui::testing::UserHost host;
-    host.ClickBox();
-    host.ClickObject("b_vandrelmark2");
-    u_vandrelmark_dropdown& p = *host.panel();
-    host.ClickRow(*p.dw_vandrelmark, 1, "check");
-    rt::ui::Click(*p.cb_ok);
-    host.ClickObject("b_vandrelmark2");
-    ASSERT_TRUE(p.Visible);
+    testing::UserRoadHost host(testing::UserRoadHost::AddOnGrid{});
+    host.ClickFilterBox();
+    host.OpenPanel("emp_name");
+    host.ClickValue("(Blank)");
+    host.ClickOk();
+    host.OpenPanel("emp_name");
+    u_vandrelmark_dropdown& p = host.panel();
     ASSERT_TRUE(p.p_1->Visible) << "filtered through the list";
     rt::ui::Click(*p.p_1);
     EXPECT_TRUE(p.Visible) << "the check mark is the panel's own";

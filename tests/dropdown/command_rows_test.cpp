@@ -6,7 +6,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
 #include "tests/dropdown/panel_host.h"
-#include "tests/support/user_host.h"
+#include "tests/support/road_host.h"
 
 namespace vandrelmark {
 namespace {
@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 using testing::PanelHost;
 using testing::SwitchOnOptions;
 
-std::vector<int64_t> ShownIds(rt::ui::testing::AddOnHost& host) {
+std::vector<int64_t> ShownIds(PanelHost& host) {
     std::vector<int64_t> ids;
     for (int64_t r = 1; r <= host.engine().RowCount(); ++r) {
         const rt::NDouble id = host.engine().GetItemNumber(r, "emp_id");
@@ -176,34 +176,33 @@ TEST(CommandRowsTest, AHostHookThatClosesThePanelDuringTheClear) {
 // The service refuses the clearing: another column's filter names a computed field the host has
 // destroyed since. The column stays filtered, and nothing says otherwise.
 TEST(CommandRowsTest, AClearingTheServiceRefusesLeavesEveryMark) {
-    rt::ui::testing::UserHost host;
-    host.ClickBox();
+    testing::UserRoadHost host(testing::UserRoadHost::AddOnGrid{});
+    host.ClickFilterBox();
     ASSERT_EQ(host.engine().Modify("create compute(band=detail expression='emp_id * 2' name=c_double x='0' "
                                    "y='0' width='0' height='0' visible='0')"),
               "");
-    ASSERT_EQ(host.box().of_buildfilter("c_double > 2", 2), 0);
-    ASSERT_EQ(host.box().of_quickfilter("emp_id", rt::Value::Long(3)), 0);
-    ASSERT_EQ(ShownIds(host), (std::vector<int64_t>{3}));
+    ASSERT_EQ(host.filter().of_buildfilter("c_double > 2", 2), 0);
+    ASSERT_EQ(host.filter().of_quickfilter("emp_id", rt::Value::Long(3)), 0);
+    ASSERT_EQ(host.ShownIds(), "3");
     const std::string tip = host.engine().Describe("b_vandrelmark1.tooltip.tip");
     ASSERT_EQ(host.engine().Modify("destroy c_double"), "");
 
-    host.ClickObject("b_vandrelmark1");
-    u_vandrelmark_dropdown& p = *host.panel();
-    ASSERT_TRUE(p.Visible);
+    host.OpenPanel("emp_id");
+    u_vandrelmark_dropdown& p = host.panel();
     ASSERT_EQ(Flag(p, 3, "active"), 1);
-    ClickRow(p, 3);
+    host.ClickCommandRow(3);
     ASSERT_EQ(host.message_boxes().calls().size(), 1u);
     EXPECT_EQ(host.message_boxes().calls()[0].text, "The filter could not be applied");
     EXPECT_EQ(host.service().columnfilters()[1], p.is_columnfilter);
     EXPECT_NE(p.is_columnfilter, "");
     EXPECT_EQ(host.engine().Describe("b_vandrelmark1.tooltip.tip"), tip);
-    EXPECT_EQ(host.predef()->ii_selectedrow[1], 1) << "\"Equals...\" stays marked";
+    EXPECT_EQ(host.predef().ii_selectedrow[1], 1) << "\"Equals...\" stays marked";
     EXPECT_EQ(*p.ii_buttonsrow3[1], 1) << "the saved state is still that of a filtered column";
     EXPECT_EQ(*p.ii_buttonsrow4[1], 1);
     EXPECT_FALSE(p.Visible);
     EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
 
-    host.ClickObject("b_vandrelmark1");
+    host.OpenPanel("emp_id");
     EXPECT_EQ(Flag(p, 3, "active"), 1) << "the next opening still offers the clearing";
     EXPECT_EQ(Flag(p, 4, "selected"), 1);
 }

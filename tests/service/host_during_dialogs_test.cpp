@@ -12,23 +12,20 @@
 #include "dialogs/w_vandrelmark_prompt_to_restore.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
-#include "tests/support/user_host.h"
+#include "tests/support/road_host.h"
 
 namespace vandrelmark {
 namespace {
 
-using rt::ui::testing::UserHost;
-
-// True when the focus is on nothing or on a live object that shows.
-bool FocusIsLive() {
-    rt::ui::GraphicObject* focus = rt::ui::GetFocus();
-    return focus == nullptr || (rt::ui::IsValid(focus) && rt::ui::IsShown(*focus));
-}
+using rt::ui::testing::AddOnObjects;
+using rt::ui::testing::FocusIsLive;
+using rt::ui::testing::UserObjectsOn;
+using testing::UserRoadHost;
 
 // The host's own switching, through its check box.
-void SwitchByHost(UserHost& host, bool on) {
-    host.box().Checked = on;
-    host.box().clicked();
+void SwitchByHost(UserRoadHost& host, bool on) {
+    host.filter().Checked = on;
+    host.filter().clicked();
 }
 
 // The user's click on the restore prompt's OK or Cancel.
@@ -40,8 +37,8 @@ void Answer(rt::ui::Window& window, bool ok) {
 
 // Switched on through the box, with the restore prompt asked for and a column filter applied, so that
 // unticking the box asks.
-void SwitchOnFiltered(UserHost& host) {
-    host.ClickBox();
+void SwitchOnFiltered(UserRoadHost& host) {
+    host.ClickFilterBox();
     ASSERT_TRUE(host.service().switched_on());
     host.service().promptusertorestore = true;
     ASSERT_EQ(host.service().of_buildfilter("(emp_id > 2)", 1), 0);
@@ -50,29 +47,29 @@ void SwitchOnFiltered(UserHost& host) {
 TEST(HostDuringRestorePrompt, TheServiceEndsOnOrOffAndTheBoxShowsWhich) {
     const struct {
         const char* label;
-        std::function<void(UserHost&)> host_action;
+        std::function<void(UserRoadHost&)> host_action;
         bool ok;        // the user's answer afterwards
         bool on_after;  // the service's state in the end
         bool dw_lives;
     } cases[] = {
-        {"the DataWindow destroyed, then OK", [](UserHost& h) { rt::ui::Destroy(h.dw()); }, true, false,
+        {"the DataWindow destroyed, then OK", [](UserRoadHost& h) { rt::ui::Destroy(h.dw()); }, true, false,
          false},
         {"the DataWindow destroyed, then Cancel: nothing is left to keep on",
-         [](UserHost& h) { rt::ui::Destroy(h.dw()); }, false, false, false},
+         [](UserRoadHost& h) { rt::ui::Destroy(h.dw()); }, false, false, false},
         {"the host switches off (its own prompt answered OK), then Cancel",
-         [](UserHost& h) { SwitchByHost(h, false); }, false, false, true},
+         [](UserRoadHost& h) { SwitchByHost(h, false); }, false, false, true},
         {"the host switches off and on again, then OK",
-         [](UserHost& h) {
+         [](UserRoadHost& h) {
              SwitchByHost(h, false);
              SwitchByHost(h, true);
          },
          true, true, true},
-        {"the host asks for on while it is on, then OK", [](UserHost& h) { SwitchByHost(h, true); }, true,
+        {"the host asks for on while it is on, then OK", [](UserRoadHost& h) { SwitchByHost(h, true); }, true,
          false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        UserHost host;
+        UserRoadHost host(UserRoadHost::AddOnGrid{});
         SwitchOnFiltered(host);
         host.driver().Then([&](rt::ui::Window& w) {
             c.host_action(host);
@@ -80,13 +77,13 @@ TEST(HostDuringRestorePrompt, TheServiceEndsOnOrOffAndTheBoxShowsWhich) {
         });
         host.driver().Then(
             [](rt::ui::Window& w) { Answer(w, true); });  // a prompt the host's switching opens
-        host.ClickBox();
+        host.ClickFilterBox();
         EXPECT_EQ(host.service().switched_on(), c.on_after);
         EXPECT_EQ(host.service().checked, c.on_after);
-        EXPECT_EQ(host.box().Checked, c.on_after);
-        EXPECT_EQ(host.UserObjects().size(), c.on_after ? 3u : 0u);
+        EXPECT_EQ(host.filter().Checked, c.on_after);
+        EXPECT_EQ(UserObjectsOn(host.window()).size(), c.on_after ? 3u : 0u);
         if (c.dw_lives) {
-            EXPECT_EQ(host.AddOnObjects().empty(), !c.on_after);
+            EXPECT_EQ(AddOnObjects(host.engine()).empty(), !c.on_after);
             EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
         }
         EXPECT_TRUE(FocusIsLive());
@@ -96,9 +93,9 @@ TEST(HostDuringRestorePrompt, TheServiceEndsOnOrOffAndTheBoxShowsWhich) {
 TEST(HostDuringRestorePrompt, TheWindowClosedWithTheDataWindowLeavesTheServiceOff) {
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        UserHost host;
+        UserRoadHost host(UserRoadHost::AddOnGrid{});
         SwitchOnFiltered(host);
-        const std::shared_ptr<n_cst_vandrelmark> service = host.box().iu_vandrelmark;
+        const std::shared_ptr<n_cst_vandrelmark> service = host.filter().iu_vandrelmark;
         host.driver().Then([&](rt::ui::Window& w) {
             rt::ui::Ref<rt::ui::Window> prompt(&w);
             rt::ui::Close(host.window());
@@ -113,39 +110,32 @@ TEST(HostDuringRestorePrompt, TheWindowClosedWithTheDataWindowLeavesTheServiceOf
     }
 }
 
-// The user opens the custom filter dialog from the predefined menu of column 2; meanwhile the host acts.
+// The user opens the custom filter dialog from the predefined menu of emp_name; meanwhile the host acts.
 TEST(HostDuringCustomDialog, TheKeyboardEndsWithALiveObject) {
     const struct {
         const char* label;
-        std::function<void(UserHost&)> host_action;
+        std::function<void(UserRoadHost&)> host_action;
         bool dw_lives;
     } cases[] = {
-        {"the host switches the service off", [](UserHost& h) { SwitchByHost(h, false); }, true},
-        {"the host destroys its DataWindow", [](UserHost& h) { rt::ui::Destroy(h.dw()); }, false},
+        {"the host switches the service off", [](UserRoadHost& h) { SwitchByHost(h, false); }, true},
+        {"the host destroys its DataWindow", [](UserRoadHost& h) { rt::ui::Destroy(h.dw()); }, false},
     };
     for (const auto& c : cases) {
         for (const bool ok : {true, false}) {
             SCOPED_TRACE(std::string(c.label) + (ok ? ", then OK" : ", then Cancel"));
-            UserHost host;
-            host.ClickBox();
-            host.ClickObject("b_vandrelmark2");
-            u_vandrelmark_dropdown* panel = host.panel();
-            ASSERT_TRUE(panel && panel->Visible);
-            host.PointAtRow(*panel->dw_buttons, 4, "buttonname");
-            u_vandrelmark_predeffilters* predef = host.predef();
-            ASSERT_TRUE(predef && predef->Visible) << "the typed-filters row opens its menu";
-            host.driver().Then([&](rt::ui::Window& w) {
-                auto* dialog = dynamic_cast<w_vandrelmark_custom*>(&w);
-                ASSERT_NE(dialog, nullptr) << w.ClassName();
+            UserRoadHost host(UserRoadHost::AddOnGrid{});
+            host.ClickFilterBox();
+            host.OpenMenu("emp_name");
+            host.InDialog([&](w_vandrelmark_custom& dialog) {
                 c.host_action(host);
-                rt::ui::Click(ok ? *dialog->cb_ok : *dialog->cb_cancel);
+                rt::ui::Click(ok ? *dialog.cb_ok : *dialog.cb_cancel);
             });
-            host.ClickRow(*predef->dw_1, predef->dw_1->engine().RowCount(), "displaytext");
+            host.ChooseMenuRow("Custom Filter...");
             EXPECT_EQ(host.driver().remaining(), 0u) << "the dialog opened";
             if (c.dw_lives) {
                 EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
                 EXPECT_FALSE(host.service().switched_on());
-                EXPECT_FALSE(host.box().Checked);
+                EXPECT_FALSE(host.filter().Checked);
             } else {
                 EXPECT_NE(rt::ui::GetFocus(), nullptr);
             }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/service/switching_fixture.h"
-#include "tests/support/user_host.h"
+#include "tests/support/road_host.h"
 
 namespace vandrelmark::testing {
 namespace {
@@ -173,44 +173,27 @@ TEST_F(QuickFilterTest, AFilterThePanelRefusesLeavesNoMark) {
     EXPECT_EQ(service_->columnfilters()[2], "");
 }
 
-// The items of the panel's value list, as "item:check" in row order.
-std::string Listed(u_vandrelmark_dropdown& p) {
-    rt::dw::DataWindow& list = p.dw_vandrelmark->engine();
-    std::string out;
-    for (int64_t r = 1; r <= list.RowCount(); ++r) {
-        const rt::NString item = list.GetItemString(r, "item");
-        const rt::NString check = list.GetItemString(r, "check");
-        out += (out.empty() ? "" : ",") + (item.IsNull() ? "null" : *item) + ":" +
-               (check.IsNull() ? "-" : *check);
-    }
-    return out;
-}
-
 // A drop-down or code-table column already filtered through its list keeps the texts it shows in its
 // store; the quick filter adds none of its stored codes, so the next opening lists texts only.
 TEST(QuickFilterRoad, ADisplayValueColumnKeepsListingItsTexts) {
     const struct {
         const char* column;
-        int32_t n;
         const char* value;
         const char* listed;  // the value list at the next opening
     } cases[] = {
-        {"status", 3, "Active", "(Blank):0,Active:1,Retired:0"},
-        {"grade", 5, "Senior", "(Blank):0,Junior:0,Senior:1"},
+        {"status", "Active", "(Blank):0,Active:1,Retired:0"},
+        {"grade", "Senior", "(Blank):0,Junior:0,Senior:1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
-        rt::ui::testing::UserHost host;
-        host.ClickBox();
-        const std::string button = "b_vandrelmark" + std::to_string(c.n);
-        host.ClickObject(button);
-        u_vandrelmark_dropdown& p = *host.panel();
-        host.ClickRow(*p.dw_vandrelmark, 1, "check");  // "(Blank)" unchecked
-        rt::ui::Click(*p.cb_ok);
-        ASSERT_EQ(host.box().of_quickfilter(c.column, Value::String(c.value)), 0);
-        host.ClickObject(button);
-        ASSERT_TRUE(p.Visible);
-        EXPECT_EQ(Listed(p), c.listed);
+        UserRoadHost host(UserRoadHost::AddOnGrid{});
+        host.ClickFilterBox();
+        host.OpenPanel(c.column);
+        host.ClickValue("(Blank)");
+        host.ClickOk();
+        ASSERT_EQ(host.filter().of_quickfilter(c.column, Value::String(c.value)), 0);
+        host.OpenPanel(c.column);
+        EXPECT_EQ(host.ListedChecks(), c.listed);
     }
 }
 

@@ -38,29 +38,11 @@ class SwitchingTest : public ServiceTest {
 
     // The names of the DataWindow's objects that the service creates (header buttons and display-value
     // fields), in the DataWindow's order.
-    std::vector<std::string> AddOnObjects() {
-        std::vector<std::string> names;
-        const std::string objects = Describe("DataWindow.Objects");
-        size_t p = 0;
-        while (p <= objects.size()) {
-            size_t t = objects.find('\t', p);
-            if (t == std::string::npos) t = objects.size();
-            const std::string name = objects.substr(p, t - p);
-            if (name.rfind(kButtonPrefix, 0) == 0 || name.rfind(kDisplayFieldPrefix, 0) == 0) {
-                names.push_back(name);
-            }
-            p = t + 1;
-        }
-        return names;
-    }
+    std::vector<std::string> AddOnObjects() { return rt::ui::testing::AddOnObjects(dw()); }
 
     // The class names of the user objects open on `window`, in its Control array's order.
     static std::vector<std::string> UserObjectsOn(const rt::ui::Window& window) {
-        std::vector<std::string> names;
-        for (const rt::ui::Control* c : window.Controls()) {
-            if (c->TypeOf() == rt::ui::ObjectType::UserObject) names.push_back(c->ClassName());
-        }
-        return names;
+        return rt::ui::testing::UserObjectsOn(window);
     }
 
     u_vandrelmark_dropdown* panel() {

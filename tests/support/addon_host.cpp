@@ -5,6 +5,7 @@
 
 #include "dataobjects/dataobjects.h"
 #include "service/addon_classes.h"
+#include "service/n_cst_vandrelmark.h"
 
 namespace rt::ui::testing {
 
@@ -103,6 +104,31 @@ AddOnHost::AddOnHost(std::string_view definition, HostOptions options)
               "2021-01-04 00:00:00", "1500", "2.25", "17", "2", "20", "North", "West"},
              {"6", "", "2", "R", "S", "2018-12-31", "2018-12-31 23:59:59", "17:00:00", "2021-01-05 00:00:00",
               "750", "5", "3", "4", "50", "South", "East"}});
+}
+
+std::vector<std::string> AddOnObjects(const dw::DataWindow& dw) {
+    std::vector<std::string> names;
+    const std::string objects = dw.Describe("DataWindow.Objects");
+    size_t p = 0;
+    while (p <= objects.size()) {
+        size_t t = objects.find('\t', p);
+        if (t == std::string::npos) t = objects.size();
+        const std::string name = objects.substr(p, t - p);
+        if (name.rfind(vandrelmark::kButtonPrefix, 0) == 0 ||
+            name.rfind(vandrelmark::kDisplayFieldPrefix, 0) == 0) {
+            names.push_back(name);
+        }
+        p = t + 1;
+    }
+    return names;
+}
+
+std::vector<std::string> UserObjectsOn(const Window& window) {
+    std::vector<std::string> names;
+    for (const Control* c : window.Controls()) {
+        if (c->TypeOf() == ObjectType::UserObject) names.push_back(c->ClassName());
+    }
+    return names;
 }
 
 }  // namespace rt::ui::testing

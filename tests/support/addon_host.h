@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/host_fixture.h"
 
@@ -28,6 +29,12 @@ extern const char* const kAddOnGrid;
 // The drop-down child of dept: dept_code R, S, D shown as Research, Sales, Support (an order the codes do
 // not have).
 extern const char* const kDepts;
+
+// The names of the objects the add-on creates in `dw` (header buttons and display-value fields), in its
+// order.
+std::vector<std::string> AddOnObjects(const dw::DataWindow& dw);
+// The class names of the user objects open on `window`, in its Control array's order.
+std::vector<std::string> UserObjectsOn(const Window& window);
 
 class AddOnHost : public ScriptedHost {
   public:

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/ui/focus.h"
+
 namespace rt::ui::testing {
 
 w_host::w_host() : Window("w_host") {
@@ -29,6 +31,11 @@ ScriptedHost::ScriptedHost(std::string_view definition, HostOptions options)
     }
     window_ = Ref<w_host>(window.get());
     OpenWindow(std::move(window));
+}
+
+bool FocusIsLive() {
+    GraphicObject* focus = GetFocus();
+    return focus == nullptr || (IsValid(focus) && IsShown(*focus));
 }
 
 void ScriptedHost::Register(std::string_view name, std::string_view definition) {

@@ -50,6 +50,10 @@ class w_host : public Window {
     DataWindowControl* dw_1;
 };
 
+// True when the focus is on nothing or on a live object that shows: no hidden or destroyed control has
+// the keyboard.
+bool FocusIsLive();
+
 class ScriptedHost {
   public:
     // Registers `definition` under options.dataobject, opens w_host and gives dw_1 that DataObject. A

@@ -10,7 +10,43 @@
 
 namespace vandrelmark::testing {
 
-UserRoadHost::UserRoadHost(std::string_view grid) : AddOnHost(Empty{}, grid) {
+namespace {
+
+rt::ui::testing::HostOptions Wide() {
+    rt::ui::testing::HostOptions o;
+    o.workspace_width = 7000;
+    o.dw_width = 6500;
+    return o;
+}
+
+// Clicks (or points at) the row of a menu list that shows `text`.
+void AtMenuRow(rt::ui::DataWindowControl& menu, std::string_view text, bool click) {
+    const rt::dw::DataWindow& list = menu.engine();
+    int64_t row = 0;
+    for (int64_t r = 1; r <= list.RowCount() && row == 0; ++r) {
+        if (list.GetItemString(r, "displaytext") == rt::NString(std::string(text))) row = r;
+    }
+    ASSERT_GT(row, 0) << "the menu shows " << text;
+    const int32_t y = static_cast<int32_t>((row - 1) * 88 + 44);
+    if (click) {
+        rt::ui::Click(menu, 300, y);
+    } else {
+        rt::ui::PointAt(menu, 300, y);
+    }
+}
+
+}  // namespace
+
+UserRoadHost::UserRoadHost(std::string_view grid, rt::ui::testing::HostOptions options)
+    : AddOnHost(Empty{}, grid, options) {
+    Wire();
+}
+
+UserRoadHost::UserRoadHost(AddOnGrid) : AddOnHost(rt::ui::testing::kAddOnGrid, Wide()), id_column_("emp_id") {
+    Wire();
+}
+
+void UserRoadHost::Wire() {
     RegisterClasses();
     filter_ = &window().AddControl<u_vandrelmark_checkbox>("cbx_filter");
     filter_->Move(100, 20);
@@ -30,6 +66,10 @@ u_vandrelmark_dropdown& UserRoadHost::panel() {
 
 u_vandrelmark_predeffilters& UserRoadHost::predef() {
     return dynamic_cast<u_vandrelmark_predeffilters&>(*service().iu_vandrelmark_predeffilters);
+}
+
+u_vandrelmark_monthopts& UserRoadHost::months() {
+    return dynamic_cast<u_vandrelmark_monthopts&>(*service().iu_vandrelmark_monthopts);
 }
 
 void UserRoadHost::ClickFilterBox() {
@@ -73,15 +113,24 @@ void UserRoadHost::OpenMenu(std::string_view column) {
     ASSERT_TRUE(predef().Visible) << "the last command row opens the predefined menu";
 }
 
+void UserRoadHost::PointAtMenuRow(std::string_view text) {
+    AtMenuRow(*predef().dw_1, text, false);
+}
+
 void UserRoadHost::ChooseMenuRow(std::string_view text) {
-    rt::ui::DataWindowControl& menu = *predef().dw_1;
-    const rt::dw::DataWindow& list = menu.engine();
-    int64_t row = 0;
-    for (int64_t r = 1; r <= list.RowCount() && row == 0; ++r) {
-        if (list.GetItemString(r, "displaytext") == rt::NString(std::string(text))) row = r;
-    }
-    ASSERT_GT(row, 0) << "the menu shows " << text;
-    rt::ui::Click(menu, 300, static_cast<int32_t>((row - 1) * 88 + 44));
+    AtMenuRow(*predef().dw_1, text, true);
+}
+
+void UserRoadHost::ChooseMonthRow(std::string_view text) {
+    AtMenuRow(*months().dw_1, text, true);
+}
+
+void UserRoadHost::ClickCommandRow(int64_t row) {
+    rt::ui::Click(*panel().dw_buttons, 400, static_cast<int32_t>((row - 1) * 88 + 44));
+}
+
+void UserRoadHost::LayoutChanged() {
+    filter_->ue_positionbuttons();
 }
 
 void UserRoadHost::InDialog(std::function<void(w_vandrelmark_custom&)> steps) {
@@ -99,7 +148,7 @@ std::string UserRoadHost::Filter() {
 std::string UserRoadHost::ShownIds() {
     std::set<int64_t> ids;
     for (int64_t r = 1; r <= engine().RowCount(); ++r)
-        ids.insert(engine().GetItem(r, "id")->integer());
+        ids.insert(engine().GetItem(r, id_column_)->integer());
     std::string out;
     for (int64_t id : ids)
         out += (out.empty() ? "" : ",") + std::to_string(id);

@@ -19,6 +19,7 @@
 
 #include "dialogs/w_vandrelmark_custom.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "menus/u_vandrelmark_monthopts.h"
 #include "menus/u_vandrelmark_predeffilters.h"
 #include "service/u_vandrelmark_checkbox.h"
 #include "tests/support/addon_host.h"
@@ -28,12 +29,18 @@ namespace vandrelmark::testing {
 class UserRoadHost : public rt::ui::testing::AddOnHost {
   public:
     // `grid` (with an "id" column) registered and shown, without rows; the check box above it, off.
-    explicit UserRoadHost(std::string_view grid);
+    explicit UserRoadHost(std::string_view grid, rt::ui::testing::HostOptions options = {});
+    // The add-on's own grid (addon_host.h) with its six rows, whose ids are emp_id, in a window wide enough
+    // to show its sixteen columns.
+    struct AddOnGrid {};
+    explicit UserRoadHost(AddOnGrid);
 
     u_vandrelmark_checkbox& filter() { return *filter_; }
     n_cst_vandrelmark& service() { return *filter_->iu_vandrelmark; }
+    // The panel objects; only while the service has them.
     u_vandrelmark_dropdown& panel();
     u_vandrelmark_predeffilters& predef();
+    u_vandrelmark_monthopts& months();
 
     // A click on the check box.
     void ClickFilterBox();
@@ -45,8 +52,16 @@ class UserRoadHost : public rt::ui::testing::AddOnHost {
     void ClickOk();
     // Opens the panel of `column`, then points at its last command row: the predefined menu opens.
     void OpenMenu(std::string_view column);
-    // Clicks the predefined menu's row that shows `text`.
+    // Points at, or clicks, the predefined menu's row that shows `text` ("All Dates in the Period..." opens
+    // the month menu when pointed at).
+    void PointAtMenuRow(std::string_view text);
     void ChooseMenuRow(std::string_view text);
+    // Clicks the month menu's row that shows `text`.
+    void ChooseMonthRow(std::string_view text);
+    // Clicks the panel's command row `row` (1 and 2 sort, the next-to-last clears).
+    void ClickCommandRow(int64_t row);
+    // The host's own reaction to a change of its column layout: the add-on re-places its buttons.
+    void LayoutChanged();
     // What the user does in the next custom filter dialog that opens; the test fails when another window
     // opens, or none.
     void InDialog(std::function<void(w_vandrelmark_custom&)> steps);
@@ -58,7 +73,10 @@ class UserRoadHost : public rt::ui::testing::AddOnHost {
     std::string ListedChecks();
 
   private:
+    void Wire();
+
     u_vandrelmark_checkbox* filter_;
+    std::string id_column_ = "id";
 };
 
 }  // namespace vandrelmark::testing
