@@ -406,6 +406,48 @@ TEST_F(EditTest, TheListFollowsThePointerAndTheWheel) {
     EXPECT_FALSE(dw().DropDown().open);
 }
 
+TEST_F(EditTest, TheListDropsAboveItsCellWhenTheScreenHasNoRoomBelow) {
+    const DataWindowControl::Area cell = *dw().ObjectArea("country", 1);
+    const int32_t cell_bottom_on_screen =
+        host_.window().WorkSpaceY() + dw().WindowPosition().y + cell.y + cell.height;
+    host_.window().Move(host_.window().X,
+                        host_.window().Y + host_.runtime().screen_height() - cell_bottom_on_screen - 100);
+    host_.ClickObject("country", 1);
+    const DataWindowControl::DropDownView list = dw().DropDown();
+    ASSERT_TRUE(list.open);
+    EXPECT_EQ(list.area.y + list.area.height, cell.y) << "its bottom at the cell's top";
+}
+
+TEST_F(EditTest, ThePointerSelectsByDraggingAndShiftExtendsTheSelection) {
+    host_.ClickObject("city", 2);  // "Bergen"
+    const DataWindowControl::EditView edit = dw().Edit();
+    const Point start = host_.PointOf("city", 2, edit.text_x - edit.cell.x, -1);
+    host_.MoveTo(start.x, start.y);
+    host_.Press();
+    host_.MoveTo(start.x + 2000, start.y);  // dragged past the text's end
+    host_.Release();
+    EXPECT_EQ(dw().Edit().anchor, 0u);
+    EXPECT_EQ(dw().Edit().caret, 6u);
+    host_.TypeText("Bodø");
+    EXPECT_EQ(dw().GetText(), "Bodø") << "typing replaces the selection";
+    host_.Key(KeyCode::Home);
+    const Point end = host_.PointOf("city", 2, edit.cell.width - 10, -1);
+    host_.MoveTo(end.x, end.y);
+    InjectKeyDown(KeyCode::Shift, ShiftFlag);
+    host_.Press();
+    host_.Release();
+    InjectKeyUp(KeyCode::Shift);
+    EXPECT_EQ(dw().Edit().anchor, 0u) << "Shift+click keeps the anchor";
+    EXPECT_EQ(dw().Edit().caret, std::string("Bodø").size());
+    // A script's SetText replaces the text without editchanged; AcceptText stores it.
+    host_.trace().Clear();
+    EXPECT_EQ(engine().SetText("Molde"), 1);
+    EXPECT_EQ(engine().GetText(), "Molde");
+    EXPECT_TRUE(Events({"editchanged"}).empty());
+    EXPECT_EQ(engine().AcceptText(), 1);
+    EXPECT_EQ(Item(2, "city"), "Molde");
+}
+
 TEST_F(EditTest, AScriptsRowInTheChildShowsInTheList) {
     dw::DataWindow* child = engine().GetChild("country");
     child->ScrollToRow(child->Find("code = 'IS'", 1, child->RowCount()));
