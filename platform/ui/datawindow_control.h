@@ -296,8 +296,11 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     bool Sync() const;
     std::string ItemEditText(int64_t row, int column) const;
     DwObject ColumnObject(int column) const;
-    // A dddw attribute of the edited column ("" when it has none).
+    // An attribute of a column's object as written ("" when it has none), as a whole number (0 for none),
+    // and whether it says yes.
     std::string ColumnAttribute(int column, std::string_view attribute) const;
+    int64_t ColumnNumber(int column, std::string_view attribute) const;
+    bool ColumnSaysYes(int column, std::string_view attribute) const;
     bool IsDropDown(int column) const;
     bool AllowsTyping(int column) const;
     Font ColumnFont(int column) const;

@@ -14,10 +14,6 @@ namespace rt::ui {
 
 namespace {
 
-int64_t WholeNumber(std::string_view text) {
-    return int64_t{*Long(NString(std::string(text)))};
-}
-
 bool Inside(const DataWindowControl::Area& a, Point p) {
     return p.x >= a.x && p.y >= a.y && p.x < a.x + a.width && p.y < a.y + a.height;
 }
@@ -42,12 +38,11 @@ std::optional<DataWindowControl::ListLayout> DataWindowControl::Layout() const {
         std::max<int32_t>(0, RoundToInt32(static_cast<double>(child->BandHeight("header")) / down));
     l.row_height =
         std::max<int32_t>(1, RoundToInt32(static_cast<double>(child->BandHeight("detail")) / down));
-    int64_t lines = WholeNumber(ColumnAttribute(column, "dddw.lines"));
+    int64_t lines = ColumnNumber(column, "dddw.lines");
     if (lines <= 0) lines = kDefaultListLines;
     l.rows_shown = std::clamp<int64_t>(child->RowCount(), 1, lines);
-    l.scroll_bar = EqualsIgnoringCase(ColumnAttribute(column, "dddw.vscrollbar"), "yes") &&
-                   child->RowCount() > l.rows_shown;
-    int64_t percent = WholeNumber(ColumnAttribute(column, "dddw.percentwidth"));
+    l.scroll_bar = ColumnSaysYes(column, "dddw.vscrollbar") && child->RowCount() > l.rows_shown;
+    int64_t percent = ColumnNumber(column, "dddw.percentwidth");
     if (percent <= 0) percent = 100;
     l.area.x = cell->x;
     l.area.width = std::max<int32_t>(1, RoundToInt32(static_cast<double>(cell->width) * percent / 100.0));

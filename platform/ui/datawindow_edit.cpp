@@ -21,10 +21,6 @@ int64_t WholeNumber(std::string_view text) {
     return int64_t{*Long(NString(std::string(text)))};
 }
 
-bool Yes(std::string_view text) {
-    return EqualsIgnoringCase(text, "yes");
-}
-
 // The n of a "char(n)" column type, 0 for any other type.
 int64_t CharLimit(std::string_view coltype) {
     if (coltype.size() < 7 || !EqualsIgnoringCase(coltype.substr(0, 5), "char(")) return 0;
@@ -90,7 +86,7 @@ bool DataWindowControl::Sync() const {
     const dw::ColumnDef& def = engine_->definition().columns[static_cast<size_t>(column - 1)];
     int64_t limit = CharLimit(def.coltype);
     const std::string style = IsDropDown(column) ? "dddw" : "edit";
-    if (const int64_t own = WholeNumber(ColumnAttribute(column, style + ".limit")); own > 0)
+    if (const int64_t own = ColumnNumber(column, style + ".limit"); own > 0)
         limit = limit > 0 ? std::min(limit, own) : own;
     edit_.line.SetLimit(limit);
     return true;
@@ -112,6 +108,14 @@ std::string DataWindowControl::ColumnAttribute(int column, std::string_view attr
     return value ? std::string(value->Default()) : std::string();
 }
 
+int64_t DataWindowControl::ColumnNumber(int column, std::string_view attribute) const {
+    return WholeNumber(ColumnAttribute(column, attribute));
+}
+
+bool DataWindowControl::ColumnSaysYes(int column, std::string_view attribute) const {
+    return EqualsIgnoringCase(ColumnAttribute(column, attribute), "yes");
+}
+
 bool DataWindowControl::IsDropDown(int column) const {
     const dw::Definition& def = engine_->definition();
     if (column < 1 || column > static_cast<int>(def.columns.size())) return false;
@@ -120,7 +124,7 @@ bool DataWindowControl::IsDropDown(int column) const {
 }
 
 bool DataWindowControl::AllowsTyping(int column) const {
-    return !IsDropDown(column) || Yes(ColumnAttribute(column, "dddw.allowedit"));
+    return !IsDropDown(column) || ColumnSaysYes(column, "dddw.allowedit");
 }
 
 DwObject DataWindowControl::ColumnObject(int column) const {
@@ -138,19 +142,19 @@ DwObject DataWindowControl::ColumnObject(int column) const {
 Font DataWindowControl::ColumnFont(int column) const {
     Font font;
     font.face = ColumnAttribute(column, "font.face");
-    const int64_t height = WholeNumber(ColumnAttribute(column, "font.height"));
+    const int64_t height = ColumnNumber(column, "font.height");
     // A negative height is in points, a positive one in pixels.
     double points = height < 0 ? static_cast<double>(-height) : static_cast<double>(height) * 72.0 / 96.0;
     if (height == 0) points = 8;
     points = points * static_cast<double>(ZoomPercent()) / 100.0;
     font.points = std::max(1, static_cast<int32_t>(points + 0.5));
-    const int64_t weight = WholeNumber(ColumnAttribute(column, "font.weight"));
+    const int64_t weight = ColumnNumber(column, "font.weight");
     font.weight = weight > 0 ? static_cast<int32_t>(std::min<int64_t>(weight, 1000)) : 400;
     return font;
 }
 
 std::string DataWindowControl::ItemEditText(int64_t row, int column) const {
-    const bool lookup = IsDropDown(column) || Yes(ColumnAttribute(column, "edit.codetable"));
+    const bool lookup = IsDropDown(column) || ColumnSaysYes(column, "edit.codetable");
     if (lookup) {
         const NString shown = engine_->LookupDisplay(row, column);
         return shown.IsNull() ? std::string() : *shown;
@@ -174,7 +178,7 @@ std::string DataWindowControl::DataValueOf(const std::string& text) const {
         }
         return text;
     }
-    if (Yes(ColumnAttribute(column, "edit.codetable"))) {
+    if (ColumnSaysYes(column, "edit.codetable")) {
         for (const dw::CodeEntry& e : engine_->definition().columns[static_cast<size_t>(column - 1)].codes) {
             if (e.display == text) return e.data;
         }
@@ -202,7 +206,7 @@ DataWindowControl::EditView DataWindowControl::Edit() const {
     v.scroll = edit_.scroll;
     v.font = ColumnFont(column);
     v.drop_down = IsDropDown(column);
-    if (v.drop_down && Yes(ColumnAttribute(column, "dddw.useasborder"))) {
+    if (v.drop_down && ColumnSaysYes(column, "dddw.useasborder")) {
         const int32_t width = std::min(kScrollBarWidth, v.cell.width);
         v.arrow = Area{v.cell.x + v.cell.width - width, v.cell.y, width, v.cell.height};
     }
