@@ -2,7 +2,8 @@
 // operator picked from its list, the value typed, OK; for every column kind the filter the DataWindow gets
 // and the rows it keeps, "%" and "_" matching themselves, numbers read as the grid shows them, quotes,
 // tildes and other letters; a value its column cannot hold is refused and changes nothing. Then values
-// ticked in the panel's list and OK, for the kinds and texts that need their own writing.
+// ticked in the panel's list and OK, for the kinds and texts that need their own writing; and the host's
+// quick filter on a display-value column that the user then reopens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -345,6 +346,34 @@ TEST(CheckedValuesRoad, NumbersBeyondTheDecimalKeepTheirRows) {
     host.ClickOk();
     EXPECT_EQ(host.Filter(), "((score in (1e+38)))");
     EXPECT_EQ(host.ShownIds(), "1,5");
+}
+
+// The host's quick filter on a drop-down column, then the user reopens its panel: the list shows the texts
+// the grid shows, the quick filter's value ticked, and OK builds on it; also when the column was filtered
+// before.
+TEST(QuickFilterRoad, ReopeningAFilteredDisplayValueColumn) {
+    for (bool filtered_before : {false, true}) {
+        SCOPED_TRACE(filtered_before ? "filtered before" : "unfiltered before");
+        UserRoadHost host(kKindsGrid);
+        AddTypedRows(host);
+        host.ClickFilterBox();
+        if (filtered_before) {
+            host.OpenPanel("dept");
+            host.ClickValue("Research");  // unticked
+            host.ClickOk();
+            ASSERT_EQ(host.ShownIds(), "2,3,4,7,8,9,10,12,14");
+        }
+        ASSERT_EQ(host.filter().of_quickfilter("dept", rt::Value::String("Sales")), 0);
+        EXPECT_EQ(host.Filter(), R"x((((LOWER(vlkztcmp_10) = "sales"))))x");
+        EXPECT_EQ(host.ShownIds(), "2,4,9,10,14");
+
+        host.OpenPanel("dept");
+        EXPECT_EQ(host.ListedChecks(), "(Blank):0,Research:0,Sales:1,Support:0");
+        host.ClickValue("Support");
+        host.ClickOk();
+        EXPECT_EQ(host.Filter(), R"x(((vlkztcmp_10 in ("Sales","Support"))))x");
+        EXPECT_EQ(host.ShownIds(), "2,3,4,8,9,10,12,14");
+    }
 }
 
 }  // namespace
