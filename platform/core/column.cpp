@@ -277,6 +277,29 @@ void Column::CopySlot(size_t to, const Column& source, size_t from) {
         data_);
 }
 
+void Column::CopySlots(size_t to, const Column& source, const uint32_t* from, size_t count) {
+    if (source.type_ != type_ || type_ != ValueType::String || count * 4 < source.pool_.size()) {
+        for (size_t i = 0; i < count; ++i)
+            CopySlot(to + i, source, from[i]);
+        return;
+    }
+    // Texts: each of the source's codes translated once.
+    if (to + count > size_) return;
+    std::vector<uint32_t> code_of(source.pool_.size(), StringPool::kNone);
+    code_of[0] = 0;
+    Codes& codes = std::get<Codes>(data_);
+    const Codes& theirs = std::get<Codes>(source.data_);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t f = from[i];
+        if (f >= source.size_) continue;
+        uint32_t& mine = code_of[theirs[f]];
+        if (mine == StringPool::kNone) mine = pool_.Intern(source.pool_.View(theirs[f]));
+        codes[to + i] = mine;
+        SetNullBit(to + i, source.IsNull(f));
+    }
+    CompactTexts();
+}
+
 size_t Column::MemoryBytes() const {
     size_t bytes = nulls_.capacity() * sizeof(uint64_t);
     std::visit(

@@ -64,8 +64,12 @@ class Column {
     uint32_t TextCode(size_t id) const { return std::get<Codes>(data_)[id]; }
     const StringPool& texts() const { return pool_; }
 
-    // Copies slot `from` of `source` (a column of the same type) into slot `to` of this one.
+    // Copies slot `from` of `source` into slot `to` of this one (converted when the types differ; null
+    // when the value does not convert).
     void CopySlot(size_t to, const Column& source, size_t from);
+    // Copies slots from[0..count) of `source` into slots to, to + 1, ... of this one, as CopySlot does;
+    // a text of `source` is looked up in this column's pool once however many slots hold it.
+    void CopySlots(size_t to, const Column& source, const uint32_t* from, size_t count);
 
     size_t MemoryBytes() const;
 

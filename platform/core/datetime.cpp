@@ -1,8 +1,6 @@
 // Calendar arithmetic (days from the civil date and back) and the default text forms of dates and times.
 #include "platform/core/datetime.h"
 
-#include <cstdio>
-
 namespace rt {
 namespace {
 
@@ -60,8 +58,10 @@ struct Reader {
 };
 
 std::string_view TrimBlanks(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+        t.remove_suffix(1);
     return t;
 }
 
@@ -80,7 +80,8 @@ std::optional<Time> ReadTime(Reader& r) {
         if (!r.Digits(2, 2, s)) return std::nullopt;
         if (r.Take(':') || r.Take('.')) {
             if (!r.Digits(1, 6, frac, &frac_digits)) return std::nullopt;
-            for (int k = frac_digits; k < 6; ++k) frac *= 10;
+            for (int k = frac_digits; k < 6; ++k)
+                frac *= 10;
         }
     }
     return Time::Make(h, mi, s, frac);
@@ -88,7 +89,9 @@ std::optional<Time> ReadTime(Reader& r) {
 
 }  // namespace
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -124,10 +127,24 @@ std::optional<Date> Date::AddDays(int64_t n) const {
     return FromSerial(Serial() + n);
 }
 
+namespace {
+
+// Writes `v` (0 .. 10^width - 1) as `width` digits, with leading zeros, ending before `end`.
+void Digits(char* end, int64_t v, int width) {
+    for (int i = 0; i < width; ++i) {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+}
+
+}  // namespace
+
 std::string Date::ToString() const {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year_, month_, day_);
-    return buf;
+    std::string out(10, '-');
+    Digits(out.data() + 4, year_, 4);
+    Digits(out.data() + 7, month_, 2);
+    Digits(out.data() + 10, day_, 2);
+    return out;
 }
 
 std::optional<Time> Time::Make(int hour, int minute, int second, int microsecond) {
@@ -146,12 +163,17 @@ std::optional<Time> Time::FromMicros(int64_t micros_since_midnight) {
 }
 
 std::string Time::ToString() const {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d:%06d", hour(), minute(), second(), microsecond());
-    return buf;
+    std::string out(15, ':');
+    Digits(out.data() + 2, hour(), 2);
+    Digits(out.data() + 5, minute(), 2);
+    Digits(out.data() + 8, second(), 2);
+    Digits(out.data() + 15, microsecond(), 6);
+    return out;
 }
 
-std::string DateTime::ToString() const { return date_.ToString() + " " + time_.ToString(); }
+std::string DateTime::ToString() const {
+    return date_.ToString() + " " + time_.ToString();
+}
 
 std::optional<Date> ParseDate(std::string_view text) {
     Reader r{TrimBlanks(text)};

@@ -356,17 +356,11 @@ int DataWindow::RowsCopy(int64_t first, int64_t last, Buffer from, DataWindow& t
     size_t index = before < 1 ? 0 : std::min<size_t>(static_cast<size_t>(before - 1), dest.size());
     const uint32_t first_new = t.NewSlots(slots.size());
     std::vector<uint32_t> fresh(slots.size());
+    for (size_t c = 0; c < t.columns.size(); ++c)
+        t.columns[c].CopySlots(first_new, s.columns[c], slots.data(), slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
-        const uint32_t slot = first_new + static_cast<uint32_t>(i), from_slot = slots[i];
-        for (size_t c = 0; c < t.columns.size(); ++c) {
-            if (t.columns[c].type() == s.columns[c].type()) {
-                t.columns[c].CopySlot(slot, s.columns[c], from_slot);
-            } else if (!t.columns[c].Set(slot, s.columns[c].Get(from_slot))) {
-                t.columns[c].SetNull(slot);
-            }
-        }
-        t.status[slot] = RowStatus::NewModified;
-        fresh[i] = slot;
+        fresh[i] = first_new + static_cast<uint32_t>(i);
+        t.status[fresh[i]] = RowStatus::NewModified;
     }
     if (to == Buffer::Primary) {
         t.InsertPrimary(index, fresh.data(), fresh.size());

@@ -130,23 +130,26 @@ void RowStore::CompactIfSparse() {
     size_t live = primary.size() + filtered.size() + deleted.size();
     size_t total = status.size();
     if (total < 1024 || live * 2 > total) return;
+    std::vector<uint32_t> old;  // the live slots, buffer by buffer, in row order
+    old.reserve(live);
+    for (auto* buffer : {&primary, &filtered, &deleted}) {
+        for (uint32_t& slot : *buffer) {
+            old.push_back(slot);
+            slot = static_cast<uint32_t>(old.size() - 1);
+        }
+    }
     std::vector<Column> fresh;
     fresh.reserve(columns.size());
     for (const Column& c : columns) {
         fresh.emplace_back(c.type());
         fresh.back().Resize(live);
+        fresh.back().CopySlots(0, c, old.data(), live);
     }
     std::vector<RowStatus> new_status(live);
     std::vector<int64_t> new_rank(Ranked() ? live : 0);
-    uint32_t next = 0;
-    for (auto* buffer : {&primary, &filtered, &deleted}) {
-        for (uint32_t& slot : *buffer) {
-            for (size_t c = 0; c < columns.size(); ++c)
-                fresh[c].CopySlot(next, columns[c], slot);
-            new_status[next] = status[slot];
-            if (Ranked()) new_rank[next] = rank[slot];
-            slot = next++;
-        }
+    for (size_t i = 0; i < live; ++i) {
+        new_status[i] = status[old[i]];
+        if (Ranked()) new_rank[i] = rank[old[i]];
     }
     columns = std::move(fresh);
     status = std::move(new_status);

@@ -46,6 +46,7 @@ class Compiled final : public CompiledExpression {
     void Select(const RowSource& rows, const std::vector<int64_t>& candidates,
                 std::vector<int64_t>& passed) const override {
         EvalState s(rows, b_.shape);
+        s.candidate_count = candidates.size();
         constexpr size_t kBatch = 2048;
         std::vector<size_t> slots(std::min(kBatch, candidates.size()));
         Sel in, out;

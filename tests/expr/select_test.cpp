@@ -80,6 +80,8 @@ const char* const kExpressions[] = {
     "getrow() = currentrow()",
     "getrow() < 100 or getrow() > rowcount() - 100",
     "city <> city[-1]",
+    "city = city[1]",
+    "getrow()=1 or city <> city[-1]",
     "IsRowNew() AND NOT IsRowModified()",
     "if(flag, qty > 3, qty < 3)",
     "month(order_date) in (04,05,06)",

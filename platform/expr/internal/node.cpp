@@ -214,6 +214,14 @@ Sel& EvalState::AcquireSel() {
     return s;
 }
 
+std::vector<int8_t>& EvalState::Memo(const void* owner, size_t size) {
+    for (auto& [who, memo] : memos_) {
+        if (who == owner && memo.size() == size) return memo;
+    }
+    memos_.emplace_back(owner, std::vector<int8_t>(size, -1));
+    return memos_.back().second;
+}
+
 void EvalState::ReleaseSel() {
     assert(sel_used_ > 0);
     --sel_used_;

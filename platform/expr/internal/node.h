@@ -149,6 +149,13 @@ class EvalState {
     Sel& AcquireSel();
     void ReleaseSel();
 
+    // How many rows the current Select call tests in all (0 outside Select), for kernels that prepare
+    // once per call what pays off over many rows.
+    size_t candidate_count = 0;
+    // A table that node `owner` keeps for the rest of this call, `size` entries long and -1 at first
+    // (a kernel's answers by text code, say).
+    std::vector<int8_t>& Memo(const void* owner, size_t size);
+
   private:
     InlineVector<const Column*, 32> columns_;  // by field number
     InlineVector<std::string, 4> scratch_;
@@ -157,6 +164,7 @@ class EvalState {
     std::optional<DateTime> now_;
     std::vector<std::unique_ptr<Sel>> sel_pool_;
     size_t sel_used_ = 0;
+    std::vector<std::pair<const void*, std::vector<int8_t>>> memos_;
 };
 
 // Borrows a selection vector from the state's pool for one scope.

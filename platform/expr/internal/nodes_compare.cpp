@@ -3,11 +3,13 @@
 // the one text order otherwise; dates, datetimes and times within their kind. A field compared with a
 // constant, a field in a constant list and a like over a field get Select kernels that read the typed
 // column directly.
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/string_pool.h"
 #include "platform/core/strings.h"
 #include "platform/expr/internal/like_pattern.h"
 #include "platform/expr/internal/nodes.h"
@@ -275,11 +277,85 @@ class FieldConstCompare final : public CompareNode {
     Time time_;
 };
 
+// A text field compared for equality with the same field at another row (Item <> Item[-1]): in a stored
+// column equal codes are equal texts, so no text is read.
+class SameFieldCompare final : public CompareNode {
+  public:
+    SameFieldCompare(CmpOp op, NodePtr l, NodePtr r) : CompareNode(op, std::move(l), std::move(r)) {
+        left_ = static_cast<const FieldNode*>(l_.get());
+        right_ = static_cast<const FieldNode*>(r_.get());
+    }
+
+    void Select(EvalState& s, const Batch& b, const Sel& in, Sel& out) const override {
+        const Column* c = s.ColumnOf(left_->field());
+        if (!c) return Node::Select(s, b, in, out);
+        const bool want_equal = op_ == CmpOp::Eq;
+        for (uint32_t i : in) {
+            const size_t x = SlotAt(s, b, i, left_->offset()), y = SlotAt(s, b, i, right_->offset());
+            if (x == kNoSlot || y == kNoSlot || c->IsNull(x) || c->IsNull(y)) continue;
+            if ((c->TextCode(x) == c->TextCode(y)) == want_equal) out.push_back(i);
+        }
+    }
+
+  private:
+    static size_t SlotAt(EvalState& s, const Batch& b, uint32_t i, int64_t offset) {
+        if (offset == 0) return b.slots[i];
+        const int64_t r = b.rows[i] + offset;
+        return r >= 1 && r <= s.row_count ? s.rows.SlotOf(r) : kNoSlot;
+    }
+
+    const FieldNode* left_;
+    const FieldNode* right_;
+};
+
 // ---- in ------------------------------------------------------------------------------------------------
 
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// A set of whole numbers in one flat table: a probe is a multiply and, mostly, one read.
+class FlatIntSet {
+  public:
+    void insert(int64_t k) {
+        if ((size_ + 1) * 2 > keys_.size()) Grow();
+        if (Place(k)) ++size_;
+    }
+    bool count(int64_t k) const {
+        if (size_ == 0) return false;
+        const size_t mask = keys_.size() - 1;
+        for (size_t at = Hash(k) & mask;; at = (at + 1) & mask) {
+            if (!used_[at]) return false;
+            if (keys_[at] == k) return true;
+        }
+    }
+
+  private:
+    static size_t Hash(int64_t k) {
+        uint64_t x = static_cast<uint64_t>(k) * 0x9e3779b97f4a7c15ULL;
+        return static_cast<size_t>(x ^ (x >> 29));
+    }
+    // False when `k` was there already.
+    bool Place(int64_t k) {
+        const size_t mask = keys_.size() - 1;
+        for (size_t at = Hash(k) & mask;; at = (at + 1) & mask) {
+            if (!used_[at]) {
+                used_[at] = 1;
+                keys_[at] = k;
+                return true;
+            }
+            if (keys_[at] == k) return false;
+        }
+    }
+    void Grow() {
+        std::vector<int64_t> keys = std::move(keys_);
+        std::vector<uint8_t> used = std::move(used_);
+        keys_.assign(std::max<size_t>(16, keys.size() * 2), 0);
+        used_.assign(keys_.size(), 0);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (used[i]) Place(keys[i]);
+        }
+    }
+
+    std::vector<int64_t> keys_;
+    std::vector<uint8_t> used_;
+    size_t size_ = 0;
 };
 
 class InNode final : public BoolNode {
@@ -310,15 +386,26 @@ class InNode final : public BoolNode {
             field_ && field_->offset() == 0 && dynamic_.empty() ? s.ColumnOf(field_->field()) : nullptr;
         if (!c) return Node::Select(s, b, in, out);
         switch (probe_->cat()) {
-            case Cat::Str:
+            case Cat::Str: {
+                const StringPool& pool = c->texts();
+                if (s.candidate_count * 2 < pool.size()) {
+                    for (uint32_t i : in) {
+                        const size_t slot = b.slots[i];
+                        if (!c->IsNull(slot) && HasText(c->GetString(slot))) out.push_back(i);
+                    }
+                    return;
+                }
+                // Many rows: each of the column's texts is looked up once, by its code.
+                std::vector<int8_t>& listed = s.Memo(this, pool.size());
                 for (uint32_t i : in) {
                     const size_t slot = b.slots[i];
-                    if (!c->IsNull(slot) &&
-                        texts_.find(std::string_view(c->GetString(slot))) != texts_.end()) {
-                        out.push_back(i);
-                    }
+                    if (c->IsNull(slot)) continue;
+                    const uint32_t code = c->TextCode(slot);
+                    if (listed[code] < 0) listed[code] = HasText(pool.View(code)) ? 1 : 0;
+                    if (listed[code] != 0) out.push_back(i);
                 }
                 return;
+            }
             case Cat::Int:
                 for (uint32_t i : in) {
                     const size_t slot = b.slots[i];
@@ -351,7 +438,11 @@ class InNode final : public BoolNode {
         const Value& v = k.value();
         switch (probe_->cat()) {
             case Cat::Str:
-                texts_.insert(v.str());
+                if (v.str().empty()) {
+                    has_empty_ = true;
+                } else {
+                    texts_.Intern(v.str());
+                }
                 break;
             case Cat::Bool:
                 (v.boolean() ? has_true_ : has_false_) = true;
@@ -395,7 +486,7 @@ class InNode final : public BoolNode {
         switch (probe_->cat()) {
             case Cat::Str: {
                 std::string_view v;
-                return probe_->GetStr(s, v) && texts_.find(v) != texts_.end();
+                return probe_->GetStr(s, v) && HasText(v);
             }
             case Cat::Bool: {
                 bool v;
@@ -441,8 +532,14 @@ class InNode final : public BoolNode {
     Mode mode_;
     const FieldNode* field_ = nullptr;
     std::vector<NodePtr> dynamic_;
-    std::unordered_set<std::string, TextHash, std::equal_to<>> texts_;
-    std::unordered_set<int64_t> ints_;  // integers, or the keys of dates, datetimes and times
+    // Whether `v` is one of the listed texts (the pool holds "" always, so the empty text is apart).
+    bool HasText(std::string_view v) const {
+        return v.empty() ? has_empty_ : texts_.Find(v) != StringPool::kNone;
+    }
+
+    StringPool texts_;
+    bool has_empty_ = false;
+    FlatIntSet ints_;  // integers, or the keys of dates, datetimes and times
     std::unordered_set<Decimal, DecimalHash> decs_;
     std::unordered_multimap<double, Num> dbls_;
     bool has_true_ = false, has_false_ = false;
@@ -512,6 +609,12 @@ NodePtr MakeCompare(CmpOp op, NodePtr lhs, NodePtr rhs) {
     }
     if (IsPlainField(*rhs) && lhs->IsConst()) {
         return std::make_unique<FieldConstCompare>(Swapped(op), std::move(rhs), std::move(lhs));
+    }
+    auto lf = dynamic_cast<const FieldNode*>(lhs.get());
+    auto rf = dynamic_cast<const FieldNode*>(rhs.get());
+    if (lf && rf && lf->field() == rf->field() && lf->cat() == Cat::Str &&
+        (op == CmpOp::Eq || op == CmpOp::Ne)) {
+        return std::make_unique<SameFieldCompare>(op, std::move(lhs), std::move(rhs));
     }
     return std::make_unique<CompareNode>(op, std::move(lhs), std::move(rhs));
 }
