@@ -210,6 +210,21 @@ int64_t DataWindow::InsertRow(int64_t row) {
     return static_cast<int64_t>(index) + 1;
 }
 
+int64_t DataWindow::AppendRows(int64_t count) {
+    if (count < 1 || count > static_cast<int64_t>(UINT32_MAX) - static_cast<int64_t>(store_->SlotCount()))
+        return -1;
+    RowStore& s = *store_;
+    const int64_t first = RowCount() + 1;
+    const uint32_t slot = s.NewSlots(static_cast<size_t>(count));
+    SetInitialValues(slot, static_cast<size_t>(count));
+    std::vector<uint32_t> slots(static_cast<size_t>(count));
+    for (size_t i = 0; i < slots.size(); ++i)
+        slots[i] = slot + static_cast<uint32_t>(i);
+    s.InsertPrimary(s.primary.size(), slots.data(), slots.size());
+    RowsChanged();
+    return first;
+}
+
 void DataWindow::SetInitialValues(uint32_t first, size_t count) {
     RowStore& s = *store_;
     for (size_t c = 0; c < initial_values_.size() && c < s.columns.size(); ++c) {
@@ -262,6 +277,22 @@ int DataWindow::SetItem(int64_t row, const ColumnRef& column, const Value& value
     return 1;
 }
 
+int DataWindow::SetItems(int64_t first, const ColumnRef& column, const std::vector<Value>& values) {
+    const int c = ColumnIndex(column);
+    const auto n = static_cast<int64_t>(values.size());
+    if (c < 0 || first < 1 || first - 1 > RowCount() - n) return -1;
+    Column& col = store_->columns[static_cast<size_t>(c)];
+    for (const Value& v : values) {
+        if (!v.is_null() && v.type() != col.type() && !ConvertValue(v, col.type())) return -1;
+    }
+    for (int64_t i = 0; i < n; ++i) {
+        const uint32_t slot = store_->primary[static_cast<size_t>(first - 1 + i)];
+        col.Set(slot, values[static_cast<size_t>(i)]);
+        MarkModified(slot);
+    }
+    return 1;
+}
+
 int DataWindow::SetItem(int64_t row, const ColumnRef& column, std::string_view text) {
     return SetItem(row, column, Value::String(std::string(text)));
 }
@@ -280,41 +311,54 @@ std::optional<Value> DataWindow::GetItem(int64_t row, const ColumnRef& column, B
     return ComputedItem(row, column, buffer);
 }
 
-NString DataWindow::GetItemString(int64_t row, const ColumnRef& column, Buffer buffer) const {
-    auto v = GetItem(row, column, buffer);
+NString DataWindow::AsString(const std::optional<Value>& v) {
     if (!v || v->is_null() || v->type() != ValueType::String) return NString::Null();
     return NString(v->str());
 }
 
-NDouble DataWindow::GetItemNumber(int64_t row, const ColumnRef& column, Buffer buffer) const {
-    auto v = GetItem(row, column, buffer);
+NDouble DataWindow::AsNumber(const std::optional<Value>& v) {
     if (!v || v->is_null() || !v->is_numeric()) return NDouble::Null();
     return NDouble(v->AsDouble());
 }
 
-NDec DataWindow::GetItemDecimal(int64_t row, const ColumnRef& column, Buffer buffer) const {
-    auto v = GetItem(row, column, buffer);
+NDec DataWindow::AsDecimal(const std::optional<Value>& v) {
     if (!v || v->is_null() || !v->is_numeric()) return NDec::Null();
     auto d = v->AsDecimal();
     return d ? NDec(*d) : NDec::Null();
 }
 
-NDate DataWindow::GetItemDate(int64_t row, const ColumnRef& column, Buffer buffer) const {
-    auto v = GetItem(row, column, buffer);
+NDate DataWindow::AsDate(const std::optional<Value>& v) {
     if (!v || v->is_null() || v->type() != ValueType::Date) return NDate::Null();
     return NDate(v->date());
 }
 
-NDateTime DataWindow::GetItemDateTime(int64_t row, const ColumnRef& column, Buffer buffer) const {
-    auto v = GetItem(row, column, buffer);
+NDateTime DataWindow::AsDateTime(const std::optional<Value>& v) {
     if (!v || v->is_null() || v->type() != ValueType::DateTime) return NDateTime::Null();
     return NDateTime(v->datetime());
 }
 
-NTime DataWindow::GetItemTime(int64_t row, const ColumnRef& column, Buffer buffer) const {
-    auto v = GetItem(row, column, buffer);
+NTime DataWindow::AsTime(const std::optional<Value>& v) {
     if (!v || v->is_null() || v->type() != ValueType::Time) return NTime::Null();
     return NTime(v->time());
+}
+
+NString DataWindow::GetItemString(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    return AsString(GetItem(row, column, buffer));
+}
+NDouble DataWindow::GetItemNumber(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    return AsNumber(GetItem(row, column, buffer));
+}
+NDec DataWindow::GetItemDecimal(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    return AsDecimal(GetItem(row, column, buffer));
+}
+NDate DataWindow::GetItemDate(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    return AsDate(GetItem(row, column, buffer));
+}
+NDateTime DataWindow::GetItemDateTime(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    return AsDateTime(GetItem(row, column, buffer));
+}
+NTime DataWindow::GetItemTime(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    return AsTime(GetItem(row, column, buffer));
 }
 
 std::optional<RowStatus> DataWindow::GetItemStatus(int64_t row, Buffer buffer) const {

@@ -158,6 +158,32 @@ class DataWindow {
     NDateTime GetItemDateTime(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
     NTime GetItemTime(int64_t row, const ColumnRef& column, Buffer buffer = Buffer::Primary) const;
 
+    // What the typed reads above answer for an item GetItem has read already.
+    static NString AsString(const std::optional<Value>& item);
+    static NDouble AsNumber(const std::optional<Value>& item);
+    static NDec AsDecimal(const std::optional<Value>& item);
+    static NDate AsDate(const std::optional<Value>& item);
+    static NDateTime AsDateTime(const std::optional<Value>& item);
+    static NTime AsTime(const std::optional<Value>& item);
+
+    // ---- Many rows at once ----
+
+    // `count` new rows after the last, as InsertRow(0) `count` times would make them; the first new row's
+    // number, or -1 for a count below 1.
+    int64_t AppendRows(int64_t count);
+    // Stores values[i] into `column` of row first + i, as SetItem row by row would. -1, and nothing
+    // changes, when a row or the column does not exist or a value does not convert.
+    int SetItems(int64_t first, const ColumnRef& column, const std::vector<Value>& values);
+    // The distinct values of `field` (a column, or a computed field by name) among the rows of `buffer`,
+    // in the order they first appear, as GetItem reads them; nulls are left out and `has_null` tells
+    // whether one appeared. Values are the same when they are stored alike: texts byte for byte, numbers
+    // bit for bit. nullopt for no such field.
+    struct Distinct {
+        std::vector<Value> values;
+        bool has_null = false;
+    };
+    std::optional<Distinct> DistinctValues(const ColumnRef& field, Buffer buffer = Buffer::Primary) const;
+
     // Row-indexed column access, Object.column[row]: reads and writes an item as GetItem and SetItem do.
     std::optional<Value> GetObjectData(const ColumnRef& column, int64_t row) const {
         return GetItem(row, column);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/flat_int_set.h"
 #include "platform/core/string_pool.h"
 #include "platform/core/strings.h"
 #include "platform/expr/internal/like_pattern.h"
@@ -309,54 +310,6 @@ class SameFieldCompare final : public CompareNode {
 };
 
 // ---- in ------------------------------------------------------------------------------------------------
-
-// A set of whole numbers in one flat table: a probe is a multiply and, mostly, one read.
-class FlatIntSet {
-  public:
-    void insert(int64_t k) {
-        if ((size_ + 1) * 2 > keys_.size()) Grow();
-        if (Place(k)) ++size_;
-    }
-    bool count(int64_t k) const {
-        if (size_ == 0) return false;
-        const size_t mask = keys_.size() - 1;
-        for (size_t at = Hash(k) & mask;; at = (at + 1) & mask) {
-            if (!used_[at]) return false;
-            if (keys_[at] == k) return true;
-        }
-    }
-
-  private:
-    static size_t Hash(int64_t k) {
-        uint64_t x = static_cast<uint64_t>(k) * 0x9e3779b97f4a7c15ULL;
-        return static_cast<size_t>(x ^ (x >> 29));
-    }
-    // False when `k` was there already.
-    bool Place(int64_t k) {
-        const size_t mask = keys_.size() - 1;
-        for (size_t at = Hash(k) & mask;; at = (at + 1) & mask) {
-            if (!used_[at]) {
-                used_[at] = 1;
-                keys_[at] = k;
-                return true;
-            }
-            if (keys_[at] == k) return false;
-        }
-    }
-    void Grow() {
-        std::vector<int64_t> keys = std::move(keys_);
-        std::vector<uint8_t> used = std::move(used_);
-        keys_.assign(std::max<size_t>(16, keys.size() * 2), 0);
-        used_.assign(keys_.size(), 0);
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (used[i]) Place(keys[i]);
-        }
-    }
-
-    std::vector<int64_t> keys_;
-    std::vector<uint8_t> used_;
-    size_t size_ = 0;
-};
 
 class InNode final : public BoolNode {
   public:
