@@ -4,12 +4,12 @@
 // value and an item limit.
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "dropdown/blank_text.h"
 #include "dropdown/column_kinds.h"
 #include "dropdown/filter_text.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "dropdown/value_collect.h"
 #include "platform/core/decimal.h"
 #include "platform/core/strings.h"
 #include "platform/dw/syntax.h"
@@ -21,9 +21,6 @@ namespace {
 
 using rt::NString;
 using D = u_vandrelmark_dropdown;
-
-// The duplicate filter over the sorted store: the first row of each run of equal value texts stays.
-constexpr std::string_view kDuplicateFilter = "getrow()=1 or Item <> Item[-1]";
 
 std::string Text(const NString& s) {
     return s.IsNull() ? std::string() : *s;
@@ -110,63 +107,6 @@ void SetPictureSettings(rt::dw::DataWindow& dw, bool pictures, int32_t width, in
     dw.SetProperty("item.width", width);
     dw.SetProperty("item.height", height);
     dw.Modify("DataWindow.Detail.Height=" + std::to_string(band));
-}
-
-// The value text of row `row` of `column` in the host, the typed copy in `typed`; null for an empty
-// value. `as_read` takes the text of the number kinds from the floating-point number as read.
-NString ReadValue(const rt::dw::DataWindow& host, int64_t row, const std::string& column, KindClass k,
-                  rt::Value& typed, bool as_read = false) {
-    switch (k) {
-        case KindClass::Text: {
-            NString s = host.GetItemString(row, column);
-            if (s.IsNull()) return s;
-            if (rt::text::Trim(*s).empty()) return NString::Null();
-            return s;
-        }
-        case KindClass::Number: {
-            rt::NDouble n = host.GetItemNumber(row, column);
-            if (n.IsNull() || !std::isfinite(*n)) return NString::Null();
-            // A number the decimal type holds exactly goes by its decimal text; any other (1e38 and
-            // beyond, or fraction digits past the decimal's) keeps its own floating-point value and text.
-            auto d = rt::Decimal::FromDouble(*n);
-            if (!d || d->ToDouble() != *n) {
-                typed = rt::Value::Double(*n);
-                return rt::DoubleToText(*n);
-            }
-            typed = rt::Value::Dec(*d);
-            return as_read ? rt::DoubleToText(*n) : d->ToString();
-        }
-        case KindClass::Decimal: {
-            rt::NDec d = host.GetItemDecimal(row, column);
-            if (d.IsNull()) return NString::Null();
-            typed = rt::Value::Dec(*d);
-            return d->ToString();
-        }
-        case KindClass::Date: {
-            rt::NDate d = host.GetItemDate(row, column);
-            if (d.IsNull()) return NString::Null();
-            typed = rt::Value::FromDate(*d);
-            return d->ToString();
-        }
-        case KindClass::DateTime: {
-            rt::NDateTime d = host.GetItemDateTime(row, column);
-            if (d.IsNull()) return NString::Null();
-            typed = rt::Value::FromDateTime(*d);
-            return d->ToString();
-        }
-        case KindClass::Time: {
-            rt::NTime t = host.GetItemTime(row, column);
-            if (t.IsNull()) return NString::Null();
-            typed = rt::Value::FromTime(*t);
-            return t->ToString();
-        }
-    }
-    return NString::Null();
-}
-
-// "Item = "text"" for Find, the text escaped.
-std::string ItemEquals(std::string_view text) {
-    return "Item = \"" + EscapeFilterValue(text) + "\"";
 }
 
 // The blank entry at row 1 of the store when an empty value was read and no row holds the blank text;
@@ -263,31 +203,9 @@ void D::of_getvalues(const NString& as_column) {
     if (kind == nullptr) return;
     std::shared_ptr<rt::dw::DataStore> store = ids_vandrelmark[ii_colnum];
     if (!store) return;
-    const rt::dw::DataWindow& host = idw_dw->engine();
-    const std::string column = Text(as_column);
-    const std::string typed_column(kind->list_column);
-
-    bool blank_found = false;
-    const int64_t rows = host.RowCount();
-    for (int64_t r = 1; r <= rows; ++r) {
-        rt::Value typed;
-        NString text = ReadValue(host, r, column, kind->kind_class, typed);
-        if (text.IsNull()) {
-            blank_found = true;
-            continue;
-        }
-        const int64_t row = store->InsertRow(0);
-        if (!kind->is_text()) store->SetItem(row, typed_column, typed);
-        store->SetItem(row, "Item", rt::Value::String(std::move(*text)));
-    }
-
-    store->SetSort(typed_column);
-    store->Sort();
+    const bool blank_found = CollectDistinct(idw_dw->engine(), Text(as_column), *kind, *store);
     rt::dw::DataWindow& list = dw_vandrelmark->engine();
-    list.SetSort(typed_column);
-    store->SetFilter(kDuplicateFilter);
-    store->Filter();
-    if (store->FilteredCount() > 0) store->RowsDiscard(1, store->FilteredCount(), rt::dw::Buffer::Filter);
+    list.SetSort(std::string(kind->list_column));
     FinishFilling(*store, list, blank_found, Text(is_blank));
 }
 
@@ -296,31 +214,10 @@ void D::of_getvaluesoriginal(const NString& as_column) {
     if (kind == nullptr) return;
     std::shared_ptr<rt::dw::DataStore> store = ids_vandrelmark[ii_colnum];
     if (!store) return;
-    const rt::dw::DataWindow& host = idw_dw->engine();
-    const std::string column = Text(as_column);
-    const std::string typed_column(kind->list_column);
-
-    bool blank_found = false;
-    const int64_t rows = host.RowCount();
-    int64_t stored = store->RowCount();
-    for (int64_t r = 1; r <= rows; ++r) {
-        rt::Value typed;
-        NString text = ReadValue(host, r, column, kind->kind_class, typed, true);
-        if (text.IsNull()) {
-            blank_found = true;
-            continue;
-        }
-        if (stored > 0 && store->Find(ItemEquals(*text), 1, stored) > 0) continue;
-        stored = store->InsertRow(0);
-        store->SetItem(stored, "Item", rt::Value::String(*text));
-        if (!kind->is_text()) store->SetItem(stored, typed_column, typed);
-        if (stored > ii_maxitems) break;
-    }
-
-    store->SetSort(typed_column);
-    store->Sort();
+    const bool blank_found =
+        CollectFirstValues(idw_dw->engine(), Text(as_column), *kind, *store, ii_maxitems);
     rt::dw::DataWindow& list = dw_vandrelmark->engine();
-    list.SetSort(typed_column);
+    list.SetSort(std::string(kind->list_column));
     FinishFilling(*store, list, blank_found, Text(is_blank));
 }
 
