@@ -28,8 +28,11 @@
 // caret and select; Ctrl+C copies (the clipboard is the context's). The column's limit (char(n), and
 // edit.limit or dddw.limit when not 0, counted as the runtime counts) caps what goes in. Accepting the
 // text (AcceptText, the user moving to another item, the focus leaving) converts it to the column's type
-// and, when the value differs, raises itemchanged; a refusal raises itemerror (see the events). Tab and
-// Shift+Tab move between the row's columns in tab order and leave the control past the last or first.
+// and, when the value differs, raises itemchanged; a refusal raises itemerror (see the events) and keeps
+// the user on the item, except that the focus leaving by a click goes on: the refused text then stays in
+// the edit for the user's return. A script that makes another item current drops a text not yet accepted.
+// Tab and Shift+Tab move between the row's columns in tab order and leave the control past the last or
+// first.
 //
 // A drop-down DataWindow column (dddw.name, .displaycolumn, .datacolumn, .percentwidth, .lines,
 // .allowedit, .useasborder, .vscrollbar, .case, .limit) shows the display value of its data value; with

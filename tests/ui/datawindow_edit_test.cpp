@@ -280,6 +280,11 @@ TEST_F(EditTest, AValueThatDoesNotConvertIsRefusedAndKeepsTheUserOnIt) {
     EXPECT_EQ(host_.message_boxes().calls()[0].text, "Item '31 Feb' does not pass validation test.");
     EXPECT_EQ(dw().GetText(), "31 Feb") << "nothing typed is lost";
     EXPECT_EQ(engine().GetItemDate(1, "day"), NDate(*Date::Make(2024, 1, 31)));
+    Click(*ok_);
+    EXPECT_EQ(GetFocus(), ok_) << "a click elsewhere takes the focus on";
+    EXPECT_EQ(host_.message_boxes().calls().size(), 2u);
+    host_.ClickObject("day", 1);
+    EXPECT_EQ(dw().Edit().text, "31 Feb") << "the refused text waits in the edit";
     host_.Key(KeyCode::A, ControlFlag);
     host_.TypeText("2024-02-29");
     host_.Key(KeyCode::Tab);
