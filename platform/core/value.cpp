@@ -75,8 +75,12 @@ std::string DoubleToText(double d) {
     if (std::isnan(d)) return "nan";
     if (std::isinf(d)) return d < 0 ? "-inf" : "inf";
     if (d == 0) return "0";  // also -0
+    // The shortest digits either way; plain digits for the magnitudes a person reads without an exponent.
+    const double magnitude = std::fabs(d);
+    const auto form =
+        magnitude >= 1e-6 && magnitude < 1e21 ? std::chars_format::fixed : std::chars_format::scientific;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
+    auto res = std::to_chars(buf, buf + sizeof buf, d, form);
     return std::string(buf, res.ptr);
 }
 

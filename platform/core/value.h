@@ -93,7 +93,8 @@ private:
 // A null gives "" here; callers that must keep the null test is_null() first.
 std::string ToText(const Value& v);
 
-// The shortest text that reads back as the same double: "12.5", "3", "-0.001", "1e+300".
+// The shortest text that reads back as the same double, written out in digits from 1e-6 up to 1e21 and
+// with an exponent beyond: "12.5", "3", "-0.001", "1000000", "1e-07", "1e+300".
 std::string DoubleToText(double d);
 
 }  // namespace rt
