@@ -52,6 +52,56 @@ void ScrollTo(DataWindowControl& dw, Qt::Orientation orientation, int64_t value)
 
 }  // namespace
 
+BarPress PressOnBar(const ScrollBar& bar, QPoint pixel) {
+    const QStyleOptionSlider opt = SliderOption(bar);
+    QStyle* style = QApplication::style();
+    const QPoint local = pixel - bar.rect.topLeft();
+    const bool vertical = bar.orientation == Qt::Vertical;
+    const int64_t step = vertical ? 1 : bar.page / 10 + 1;
+    BarPress press;
+    switch (style->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, local, nullptr)) {
+        case QStyle::SC_ScrollBarAddLine:
+            press.target = bar.value + step;
+            break;
+        case QStyle::SC_ScrollBarSubLine:
+            press.target = bar.value - step;
+            break;
+        case QStyle::SC_ScrollBarAddPage:
+            press.target = bar.value + bar.page;
+            break;
+        case QStyle::SC_ScrollBarSubPage:
+            press.target = bar.value - bar.page;
+            break;
+        case QStyle::SC_ScrollBarSlider: {
+            const QRect slider =
+                style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, nullptr);
+            press.grab = vertical ? local.y() - slider.top() : local.x() - slider.left();
+            break;
+        }
+        default:
+            break;
+    }
+    if (press.target) press.target = std::clamp(*press.target, bar.minimum, bar.maximum);
+    return press;
+}
+
+std::optional<int64_t> ThumbTarget(const ScrollBar& bar, QPoint pixel, int grab) {
+    const QStyleOptionSlider opt = SliderOption(bar);
+    QStyle* style = QApplication::style();
+    const QRect groove =
+        style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, nullptr);
+    const QRect slider =
+        style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, nullptr);
+    const bool vertical = bar.orientation == Qt::Vertical;
+    const int start = vertical ? groove.top() : groove.left();
+    const int span = vertical ? groove.height() - slider.height() : groove.width() - slider.width();
+    if (span <= 0) return std::nullopt;
+    const QPoint local = pixel - bar.rect.topLeft();
+    const int at = (vertical ? local.y() : local.x()) - start - grab;
+    const double fraction = std::clamp(static_cast<double>(at) / span, 0.0, 1.0);
+    return bar.minimum + std::llround(fraction * static_cast<double>(bar.maximum - bar.minimum));
+}
+
 bool ChromeDrag::Press(rt::ui::Window& window, QPoint pixel) {
     kind_ = Kind::None;
     DataWindowControl* dw = DataWindowAt(window, pixel);
@@ -59,37 +109,13 @@ bool ChromeDrag::Press(rt::ui::Window& window, QPoint pixel) {
     for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
         const auto bar = BarOf(*dw, orientation);
         if (!bar || !bar->rect.contains(pixel)) continue;
-        const QStyleOptionSlider opt = SliderOption(*bar);
-        QStyle* style = QApplication::style();
-        const QPoint local = pixel - bar->rect.topLeft();
-        const QStyle::SubControl part =
-            style->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, local, nullptr);
-        switch (part) {
-            case QStyle::SC_ScrollBarAddLine:
-                ScrollTo(*dw, orientation,
-                         bar->value + (orientation == Qt::Vertical ? 1 : bar->page / 10 + 1));
-                break;
-            case QStyle::SC_ScrollBarSubLine:
-                ScrollTo(*dw, orientation,
-                         bar->value - (orientation == Qt::Vertical ? 1 : bar->page / 10 + 1));
-                break;
-            case QStyle::SC_ScrollBarAddPage:
-                ScrollTo(*dw, orientation, bar->value + bar->page);
-                break;
-            case QStyle::SC_ScrollBarSubPage:
-                ScrollTo(*dw, orientation, bar->value - bar->page);
-                break;
-            case QStyle::SC_ScrollBarSlider: {
-                const QRect slider =
-                    style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, nullptr);
-                kind_ = Kind::Thumb;
-                dw_ = rt::ui::Ref<DataWindowControl>(dw);
-                orientation_ = orientation;
-                grab_ = orientation == Qt::Vertical ? local.y() - slider.top() : local.x() - slider.left();
-                break;
-            }
-            default:
-                break;
+        const BarPress press = PressOnBar(*bar, pixel);
+        if (press.target) ScrollTo(*dw, orientation, *press.target);
+        if (press.grab) {
+            kind_ = Kind::Thumb;
+            dw_ = rt::ui::Ref<DataWindowControl>(dw);
+            orientation_ = orientation;
+            grab_ = *press.grab;
         }
         return true;
     }
@@ -113,21 +139,7 @@ void ChromeDrag::Move(QPoint pixel) {
     if (kind_ == Kind::Thumb) {
         const auto bar = BarOf(*dw, orientation_);
         if (!bar) return;
-        const QStyleOptionSlider opt = SliderOption(*bar);
-        QStyle* style = QApplication::style();
-        const QRect groove =
-            style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, nullptr);
-        const QRect slider =
-            style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, nullptr);
-        const bool vertical = orientation_ == Qt::Vertical;
-        const int start = vertical ? groove.top() : groove.left();
-        const int span = (vertical ? groove.height() - slider.height() : groove.width() - slider.width());
-        const QPoint local = pixel - bar->rect.topLeft();
-        const int at = (vertical ? local.y() : local.x()) - start - grab_;
-        if (span <= 0) return;
-        const double fraction = std::clamp(static_cast<double>(at) / span, 0.0, 1.0);
-        ScrollTo(*dw, orientation_,
-                 bar->minimum + std::llround(fraction * static_cast<double>(bar->maximum - bar->minimum)));
+        if (const auto target = ThumbTarget(*bar, pixel, grab_)) ScrollTo(*dw, orientation_, *target);
     } else if (kind_ == Kind::Resize) {
         const int32_t units = rt::ui::PixelsToUnits(pixel.x() - start_x_, rt::ui::Axis::Horizontal);
         const double dw_units =

@@ -15,10 +15,23 @@
 #include "platform/ui/datawindow_control.h"
 #include "platform/ui/ref.h"
 #include "platform/ui/window.h"
+#include "viewer/datawindow_chrome.h"
 
 namespace vandrelmark::viewer {
 
 inline constexpr const char* kLayoutChangedEvent = "ue_layoutchanged";
+
+// A press at `pixel` (in the pixels `bar` is placed in) on a scroll bar: the value it scrolls to (a step at
+// an arrow, a page beside the thumb, within the bar's range), or, on the thumb, where along it the thumb was
+// taken.
+struct BarPress {
+    std::optional<int64_t> target;
+    std::optional<int> grab;
+};
+BarPress PressOnBar(const ScrollBar& bar, QPoint pixel);
+// The value that dragging the thumb, taken `grab` pixels from its start, to `pixel` scrolls to; nullopt
+// when the thumb fills the groove.
+std::optional<int64_t> ThumbTarget(const ScrollBar& bar, QPoint pixel, int grab);
 
 class ChromeDrag {
   public:

@@ -15,6 +15,7 @@
 #include "viewer/cell_text.h"
 #include "viewer/colors.h"
 #include "viewer/datawindow_chrome.h"
+#include "viewer/paint_edit.h"
 #include "viewer/pixels.h"
 
 namespace vandrelmark::viewer {
@@ -79,14 +80,83 @@ struct Scale {
     double zoom = 1.0;
 };
 
+// Where the bands and objects of a painted DataWindow lie: a control's own layout, or the rows of an open
+// drop-down list.
+class BandLayout {
+  public:
+    virtual ~BandLayout() = default;
+    // Where a band begins, in DataWindow units from the content's top; nullopt when it is not shown.
+    virtual std::optional<int64_t> BandTop(std::string_view band, int64_t row) const = 0;
+    // An object's rectangle in runtime units from the painted origin; nullopt when it is not shown.
+    virtual std::optional<DataWindowControl::Area> ObjectArea(std::string_view object, int64_t row) const = 0;
+};
+
+class ControlLayout final : public BandLayout {
+  public:
+    explicit ControlLayout(const DataWindowControl& dw) : dw_(dw) {}
+    std::optional<int64_t> BandTop(std::string_view band, int64_t row) const override {
+        return dw_.BandTop(band, row);
+    }
+    std::optional<DataWindowControl::Area> ObjectArea(std::string_view object, int64_t row) const override {
+        return dw_.ObjectArea(object, row);
+    }
+
+  private:
+    const DataWindowControl& dw_;
+};
+
+// The rows of a drop-down list's child: its header band, then the rows shown, one after another.
+class ListLayout final : public BandLayout {
+  public:
+    ListLayout(const rt::dw::DataWindow& list, const ListRows& rows)
+        : list_(list),
+          rows_(rows),
+          x_(rt::ui::DataWindowUnitsPerRuntimeUnit(list, rt::ui::Axis::Horizontal)),
+          y_(rt::ui::DataWindowUnitsPerRuntimeUnit(list, rt::ui::Axis::Vertical)) {}
+    double x_factor() const { return x_; }
+    double y_factor() const { return y_; }
+    std::optional<int64_t> BandTop(std::string_view band, int64_t row) const override {
+        if (rt::dw::EqualsNoCase(band, "header") || rt::dw::EqualsNoCase(band, "foreground")) return 0;
+        if (!rt::dw::EqualsNoCase(band, "detail") || row < rows_.first_row ||
+            row >= rows_.first_row + rows_.rows || row > list_.RowCount()) {
+            return std::nullopt;
+        }
+        return list_.BandHeight("header") + (row - rows_.first_row) * list_.BandHeight("detail");
+    }
+    std::optional<DataWindowControl::Area> ObjectArea(std::string_view object, int64_t row) const override {
+        const int index = list_.definition().FindObject(object);
+        const auto rect = list_.ObjectRect(object);
+        if (index < 0 || !rect) return std::nullopt;
+        const AttrValue* band = list_.definition().objects[static_cast<size_t>(index)].attrs.Find("band");
+        const auto top = BandTop(band ? band->Default() : std::string_view("detail"), row);
+        if (!top) return std::nullopt;
+        auto across = [&](double v) { return static_cast<int32_t>(std::lround(v / x_)); };
+        auto down = [&](double v) { return static_cast<int32_t>(std::lround(v / y_)); };
+        return DataWindowControl::Area{
+            across(static_cast<double>(rect->x)), down(static_cast<double>(*top + rect->y)),
+            across(static_cast<double>(rect->width)), down(static_cast<double>(rect->height))};
+    }
+
+  private:
+    const rt::dw::DataWindow& list_;
+    const ListRows& rows_;
+    double x_, y_;
+};
+
 struct DwPaint {
     QPainter& p;
-    const DataWindowControl& dw;
+    const BandLayout& layout;
     const rt::dw::DataWindow& engine;
     const PaintContext& ctx;
-    rt::ui::Point origin;  // the control in the window's work space
+    rt::ui::Point origin;  // the control (or the list) in the window's work space
     Scale scale;
     std::string pressed_button;  // the button object held down, "" for none
+    // A marked row (the current row of a drop-down list): its band in `fill`, its objects without a
+    // background of their own and their texts in `text`.
+    struct Mark {
+        QColor fill, text;
+    };
+    std::optional<Mark> mark;
 };
 
 QRect AreaRect(const DwPaint& d, const DataWindowControl::Area& a) {
@@ -162,7 +232,7 @@ void DrawObjectBorder(QPainter& p, const QRect& r, int64_t border) {
 
 // The background of a text, column or compute: painted unless its mode is transparent (1).
 void FillBackground(const DwPaint& d, const DwObject& o, int64_t row, const QRect& r) {
-    if (o.Get("background.mode", row) == "1") return;
+    if (d.mark || o.Get("background.mode", row) == "1") return;
     if (auto c = o.Color("background.color", row, std::nullopt)) d.p.fillRect(r, *c);
 }
 
@@ -184,7 +254,7 @@ void DrawText(const DwPaint& d, const DwObject& o, int64_t row, const QRect& r, 
     d.p.save();
     d.p.setClipRect(r, Qt::IntersectClip);
     d.p.setFont(font);
-    d.p.setPen(o.Color("color", row, QColor(0, 0, 0)).value_or(QColor(0, 0, 0)));
+    d.p.setPen(d.mark ? d.mark->text : o.Color("color", row, QColor(0, 0, 0)).value_or(QColor(0, 0, 0)));
     d.p.drawText(inner, flags, text);
     d.p.restore();
 }
@@ -349,9 +419,19 @@ void PaintLine(const DwPaint& d, const DwObject& o, int64_t row, const DataWindo
     d.p.restore();
 }
 
+// The arrow of a drop-down DataWindow cell that shows one (useasborder), in pixels.
+std::optional<QRect> ArrowRect(const DwPaint& d, const DwObject& o, int64_t row,
+                               const DataWindowControl::Area& area) {
+    if (o.kind() != "column" || rt::dw::EditStyleOf(o.def()) != "dddw" ||
+        !rt::dw::EqualsNoCase(o.Get("dddw.useasborder", row), "yes")) {
+        return std::nullopt;
+    }
+    return AreaRect(d, DataWindowControl::DropDownArrowArea(area));
+}
+
 void PaintObject(const DwPaint& d, const DwObject& o, int64_t row) {
     if (o.Get("visible", row) == "0") return;
-    const auto area = d.dw.ObjectArea(o.name(), row);
+    const auto area = d.layout.ObjectArea(o.name(), row);
     if (!area) return;
     const QRect r = AreaRect(d, *area);
     const std::string& kind = o.kind();
@@ -365,7 +445,9 @@ void PaintObject(const DwPaint& d, const DwObject& o, int64_t row) {
         DrawText(d, o, row, r, o.Get("text", row));
         DrawObjectBorder(d.p, r, o.Number("border", row, 0));
     } else if (kind == "column" || kind == "compute") {
-        PaintColumn(d, o, row, r);
+        const std::optional<QRect> arrow = ArrowRect(d, o, row, *area);
+        PaintColumn(d, o, row, arrow ? QRect(r.topLeft(), QPoint(arrow->left() - 1, r.bottom())) : r);
+        if (arrow) DrawDropDownArrow(d.p, *arrow);
     } else if (kind == "button") {
         PaintButton(d, o, row, r);
     } else if (kind == "rectangle" || kind == "roundrectangle" || kind == "ellipse") {
@@ -406,22 +488,15 @@ QRect BandRect(const DwPaint& d, const DataWindowControl::Area& content, int64_t
 }
 
 void PaintBand(const DwPaint& d, const DataWindowControl::Area& content, std::string_view band, int64_t row) {
-    const auto top = d.dw.BandTop(band, row);
+    const auto top = d.layout.BandTop(band, row);
     if (!top) return;
-    if (auto color = BandColor(d.engine, band)) {
+    if (d.mark) {
+        d.p.fillRect(BandRect(d, content, *top, d.engine.BandHeight(band)), d.mark->fill);
+    } else if (auto color = BandColor(d.engine, band)) {
         d.p.fillRect(BandRect(d, content, *top, d.engine.BandHeight(band)), *color);
     }
     for (const DwObject& o : ObjectsOf(d.engine, band))
         PaintObject(d, o, row);
-}
-
-void PaintScrollBar(QPainter& p, const std::optional<ScrollBar>& bar) {
-    if (!bar || bar->rect.isEmpty()) return;
-    const QStyleOptionSlider opt = SliderOption(*bar);
-    p.save();
-    p.translate(bar->rect.topLeft());
-    QApplication::style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, nullptr);
-    p.restore();
 }
 
 rt::ui::RowFocusIndicator FocusIndicator(const DataWindowControl& dw) {
@@ -436,11 +511,11 @@ rt::ui::RowFocusIndicator FocusIndicator(const DataWindowControl& dw) {
     }
 }
 
-void PaintCurrentRow(const DwPaint& d, const DataWindowControl::Area& content) {
-    const rt::ui::RowFocusIndicator indicator = FocusIndicator(d.dw);
+void PaintCurrentRow(const DwPaint& d, const DataWindowControl& dw, const DataWindowControl::Area& content) {
+    const rt::ui::RowFocusIndicator indicator = FocusIndicator(dw);
     const int64_t row = d.engine.GetRow();
     if (indicator == rt::ui::RowFocusIndicator::Off || row < 1) return;
-    const auto top = d.dw.BandTop("detail", row);
+    const auto top = d.layout.BandTop("detail", row);
     if (!top) return;
     const QRect r = BandRect(d, content, *top, d.engine.BandHeight("detail"));
     if (indicator == rt::ui::RowFocusIndicator::FocusRect) {
@@ -500,9 +575,19 @@ void PaintRulers(const DwPaint& d, const DataWindowControl::Area& content) {
 
 }  // namespace
 
+void PaintScrollBar(QPainter& p, const std::optional<ScrollBar>& bar) {
+    if (!bar || bar->rect.isEmpty()) return;
+    const QStyleOptionSlider opt = SliderOption(*bar);
+    p.save();
+    p.translate(bar->rect.topLeft());
+    QApplication::style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, nullptr);
+    p.restore();
+}
+
 void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContext& ctx) {
     const rt::dw::DataWindow& engine = dw.engine();
-    DwPaint d{p, dw, engine, ctx, dw.WindowPosition(), {}, {}};
+    const ControlLayout layout(dw);
+    DwPaint d{p, layout, engine, ctx, dw.WindowPosition(), {}, {}, std::nullopt};
     d.scale.x = dw.UnitsPerRuntimeUnitX();
     d.scale.y = dw.UnitsPerRuntimeUnitY();
     d.scale.zoom = static_cast<double>(dw.ZoomPercent()) / 100.0;
@@ -541,7 +626,8 @@ void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContex
         PaintBand(d, content, "detail", row);
     }
     PaintBand(d, content, "footer", 0);
-    PaintCurrentRow(d, content);
+    PaintCurrentRow(d, dw, content);
+    PaintEdit(p, dw);
     for (const DwObject& o : ObjectsOf(engine, "foreground"))
         PaintObject(d, o, 0);
     p.restore();
@@ -573,6 +659,41 @@ void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContex
                 break;
         }
     }
+}
+
+void PaintListRows(QPainter& p, const rt::dw::DataWindow& list, const ListRows& rows,
+                   const PaintContext& ctx) {
+    const ListLayout layout(list, rows);
+    DwPaint d{p,  layout,      list, ctx, rows.origin, {layout.x_factor(), layout.y_factor(), 1.0},
+              {}, std::nullopt};
+    const int64_t shown = std::clamp<int64_t>(rows.rows, 0, std::max<int64_t>(0, list.RowCount()));
+    const int64_t height_units = list.BandHeight("header") + shown * list.BandHeight("detail");
+    const DataWindowControl::Area content{
+        0, 0, rows.width, static_cast<int32_t>(std::lround(static_cast<double>(height_units) / d.scale.y))};
+    const QRect inside = AreaRect(d, content);
+    const QColor page = RuntimeColorText(list.Describe("DataWindow.Color"), QColor(255, 255, 255))
+                            .value_or(QColor(255, 255, 255));
+    const QPalette& palette = QApplication::palette();
+    p.save();
+    p.setClipRect(inside, Qt::IntersectClip);
+    p.fillRect(inside, page);
+    PaintBand(d, content, "header", 0);
+    for (int64_t row = std::max<int64_t>(1, rows.first_row); row < rows.first_row + shown; ++row) {
+        DwPaint marked = d;
+        if (row == rows.current_row) {
+            marked.mark =
+                DwPaint::Mark{palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
+        }
+        PaintBand(marked, content, "detail", row);
+        if (row == rows.hovered_row && row != rows.current_row) {
+            if (const auto top = layout.BandTop("detail", row)) {
+                QColor tint = palette.color(QPalette::Highlight);
+                tint.setAlpha(64);
+                p.fillRect(BandRect(d, content, *top, list.BandHeight("detail")), tint);
+            }
+        }
+    }
+    p.restore();
 }
 
 }  // namespace vandrelmark::viewer

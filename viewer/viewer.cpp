@@ -13,6 +13,8 @@
 #include "platform/ui/input.h"
 #include "platform/ui/response.h"
 #include "viewer/datawindow_chrome.h"
+#include "viewer/dropdown_list.h"
+#include "viewer/dropdown_popup.h"
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
 #include "viewer/qt_dialogs.h"
@@ -73,6 +75,8 @@ Viewer::~Viewer() {
     context_.SetMessageBoxHandler(std::make_shared<rt::ui::RecordedMessageBoxes>());
     context_.SetResponseDriver(std::make_shared<rt::ui::ScriptedDriver>());
     // No widget event is running now: the widgets go at once, and so do those already handed to Qt.
+    std::unique_ptr<DropDownPopup> popup(popup_.release());
+    popup.reset();
     for (WidgetPtr& widget : widgets_)
         std::unique_ptr<WindowWidget> gone(widget.release());
     widgets_.clear();
@@ -109,6 +113,9 @@ void Viewer::Sync() {
         for (const WidgetPtr& widget : widgets_)
             widget->update();
     }
+    // The list's window is made when a list first opens.
+    if (!popup_ && OpenDropDown(context_)) popup_ = MakeLater<DropDownPopup>(*this);
+    if (popup_) popup_->SyncFromRuntime();
     if (quit_when_empty_ && had_window_ && open.empty() && !quitting_) Quit(0);
 }
 
@@ -150,6 +157,23 @@ QImage Viewer::Render(const rt::ui::Window& window) const {
     painter.end();
     frame->second = image;
     return image;
+}
+
+std::optional<Viewer::DropDownPicture> Viewer::RenderDropDown() const {
+    const rt::ui::DataWindowControl* dw = OpenDropDown(context_);
+    const QRect place = dw ? DropDownRect(*dw) : QRect();
+    if (!dw || place.isEmpty()) return std::nullopt;
+    DropDownPicture picture;
+    picture.image = QImage(place.size(), QImage::Format_RGB32);
+    picture.image.fill(Qt::white);
+    picture.window = dw->HoldingWindow();
+    picture.at = place.topLeft();
+    PaintContext ctx;
+    ctx.pictures = &pictures_;
+    QPainter painter(&picture.image);
+    painter.translate(-place.topLeft());
+    PaintDropDown(painter, *dw, ctx);
+    return picture;
 }
 
 void Viewer::AfterInput() {

@@ -9,8 +9,10 @@
 //   return app.exec();                             // ends when the last platform window has closed
 //
 // While it lives, the viewer is the context's message-box handler, response-window driver and the listener
-// of its pointer shape, and it tells the context when the application is deactivated and activated; at its
-// end it gives the context a recording handler and a scripted driver back.
+// of its pointer shape, links the context's clipboard and text measure to Qt's (text_services.h), shows an
+// open drop-down list in a window of its own (dropdown_popup.h), and tells the context when the
+// application is deactivated and activated; at its end it gives the context a recording handler and a
+// scripted driver back.
 #pragma once
 
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,9 +30,11 @@
 #include "viewer/picture_store.h"
 #include "viewer/pointer_cursor.h"
 #include "viewer/qt_owned.h"
+#include "viewer/text_services.h"
 
 namespace vandrelmark::viewer {
 
+class DropDownPopup;
 class QtResponseDriver;
 class WindowWidget;
 
@@ -57,6 +62,16 @@ class Viewer {
     // `window`'s work space as a picture, painted as the screen shows it: where the window's or a
     // control's redraw is off, as it was last rendered.
     QImage Render(const rt::ui::Window& window) const;
+    // The open drop-down list as the screen shows it over its window: its picture, and the window and the
+    // place in that window's work space (pixels) where it lies; nullopt while no list is open.
+    struct DropDownPicture {
+        QImage image;
+        const rt::ui::Window* window = nullptr;
+        QPoint at;
+    };
+    std::optional<DropDownPicture> RenderDropDown() const;
+    // The window that shows the open drop-down list (nullptr until a list first opens).
+    DropDownPopup* drop_down_popup() const { return popup_.get(); }
 
     // Called by the widgets after each piece of input they gave the runtime.
     void AfterInput();
@@ -89,6 +104,8 @@ class Viewer {
     std::vector<WidgetPtr> widgets_;
     // Each window's picture as last rendered.
     mutable std::vector<std::pair<rt::ui::Ref<const rt::ui::Window>, QImage>> frames_;
+    TextServices text_services_{context_};
+    LaterPtr<DropDownPopup> popup_;
     QTimer timer_;
     ApplicationActivation activation_{*this};
     uint64_t painted_revision_ = 0;

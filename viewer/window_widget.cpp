@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,12 +11,14 @@
 #include <QWheelEvent>
 
 #include "platform/ui/context.h"
+#include "platform/ui/datawindow_control.h"
 #include "platform/ui/input.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/response.h"
 #include "platform/ui/text.h"
 #include "viewer/keymap.h"
 #include "viewer/paint_controls.h"
+#include "viewer/paint_edit.h"
 #include "viewer/pixels.h"
 #include "viewer/pointer_cursor.h"
 #include "viewer/tooltips.h"
@@ -56,6 +59,7 @@ WindowWidget::WindowWidget(Viewer& viewer, rt::ui::Window& window) : viewer_(vie
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
     if (window.window_type() == rt::ui::WindowType::Response) setWindowModality(Qt::ApplicationModal);
     if (!window.TitleBar) setWindowFlag(Qt::FramelessWindowHint);
     SyncFromRuntime();
@@ -162,21 +166,48 @@ void WindowWidget::wheelEvent(QWheelEvent* event) {
     if (!w) return;
     PointerTo(event->position());
     const int notches = event->angleDelta().y() / 120;
-    if (notches != 0) viewer_.Wheel(*w, UnitsAt(event->position().toPoint()), -notches);
+    // An open drop-down list under the pointer scrolls in the runtime; anything else the viewer scrolls.
+    if (notches != 0 && !rt::ui::InjectWheel(-notches))
+        viewer_.Wheel(*w, UnitsAt(event->position().toPoint()), -notches);
     viewer_.AfterInput();
     event->accept();
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
     const rt::ui::KeyCode key = KeyCodeOf(event->key());
-    if (key == rt::ui::KeyCode::None) {
+    // The key goes first, then the text it typed, once: a key the runtime has no code for (a letter of
+    // another keyboard) still types.
+    const std::string text = TypedText(*event);
+    if (key == rt::ui::KeyCode::None && text.empty()) {
         QWidget::keyPressEvent(event);
         return;
     }
     uint32_t flags = KeyFlagsOf(event->modifiers());
     if (event->key() == Qt::Key_Backtab) flags |= rt::ui::ShiftFlag;
-    rt::ui::InjectKeyDown(key, flags);
+    if (key != rt::ui::KeyCode::None) rt::ui::InjectKeyDown(key, flags);
+    if (!text.empty()) rt::ui::InjectText(text);
     viewer_.AfterInput();
+}
+
+void WindowWidget::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (!committed.isEmpty()) {
+        rt::ui::InjectText(committed.toStdString());
+        viewer_.AfterInput();
+    }
+    event->accept();
+}
+
+QVariant WindowWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return true;
+    if (query == Qt::ImCursorRectangle) {
+        const auto* focus = dynamic_cast<const rt::ui::DataWindowControl*>(viewer_.context().focus());
+        if (focus && focus->HoldingWindow() == window()) {
+            if (const std::optional<QRect> caret = EditCaretRect(*focus)) return *caret;
+        }
+        return QRect();
+    }
+    return QWidget::inputMethodQuery(query);
 }
 
 void WindowWidget::keyReleaseEvent(QKeyEvent* event) {

@@ -194,6 +194,9 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     };
     // The edit as it is now (active false, and nothing else filled in, while it has no item).
     EditView Edit() const;
+    // Where the arrow of a drop-down DataWindow cell with useasborder lies: the cell's right end, a scroll
+    // bar wide (the whole cell when it is narrower). Every cell of such a column shows it.
+    static Area DropDownArrowArea(const Area& cell);
 
     struct DropDownView {
         bool open = false;

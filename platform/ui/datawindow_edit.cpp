@@ -188,6 +188,11 @@ std::string DataWindowControl::DataValueOf(const std::string& text) const {
 
 // ---- What the viewer paints ---------------------------------------------------------------------------
 
+DataWindowControl::Area DataWindowControl::DropDownArrowArea(const Area& cell) {
+    const int32_t width = std::clamp(kScrollBarWidth, 0, std::max(0, cell.width));
+    return Area{cell.x + cell.width - width, cell.y, width, cell.height};
+}
+
 DataWindowControl::EditView DataWindowControl::Edit() const {
     EditView v;
     if (!EditActive()) return v;
@@ -207,8 +212,7 @@ DataWindowControl::EditView DataWindowControl::Edit() const {
     v.font = ColumnFont(column);
     v.drop_down = IsDropDown(column);
     if (v.drop_down && ColumnSaysYes(column, "dddw.useasborder")) {
-        const int32_t width = std::min(kScrollBarWidth, v.cell.width);
-        v.arrow = Area{v.cell.x + v.cell.width - width, v.cell.y, width, v.cell.height};
+        v.arrow = DropDownArrowArea(v.cell);
     }
     return v;
 }

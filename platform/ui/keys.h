@@ -42,6 +42,18 @@ enum class KeyCode : int32_t {
     F1 = 112,
     F4 = 115,
     F12 = 123,
+    // The punctuation keys, named by what they type on a US keyboard without Shift.
+    Semicolon = 186,
+    Equals = 187,
+    Comma = 188,
+    Minus = 189,
+    Period = 190,
+    Slash = 191,
+    Backquote = 192,
+    LeftBracket = 219,
+    Backslash = 220,
+    RightBracket = 221,
+    Quote = 222,
 };
 
 // The modifier flags a key event receives (the runtime's keyflags): 1 Shift, 2 Ctrl, 3 both. Alt is 4.

@@ -371,6 +371,10 @@ TEST_F(InputBridge, PicturesShowTheirTooltips) {
     EXPECT_EQ(ToolTipAt(*w, inside), "");
 }
 
+KeyCode Digit(int d) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Key0) + d);
+}
+
 TEST(KeyMap, RuntimeCodesAndQtKeysCorrespond) {
     struct Case {
         const char* label;
@@ -388,6 +392,10 @@ TEST(KeyMap, RuntimeCodesAndQtKeysCorrespond) {
         {"0", Qt::Key_0, KeyCode::Key0},
         {"F12", Qt::Key_F12, KeyCode::F12},
         {"Shift", Qt::Key_Shift, KeyCode::Shift},
+        {"Space", Qt::Key_Space, KeyCode::Space},
+        {"Period", Qt::Key_Period, KeyCode::Period},
+        {"Quote", Qt::Key_Apostrophe, KeyCode::Quote},
+        {"Backslash", Qt::Key_Backslash, KeyCode::Backslash},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -400,6 +408,48 @@ TEST(KeyMap, RuntimeCodesAndQtKeysCorrespond) {
     EXPECT_EQ(QtKeyOf(KeyCode::None), Qt::Key_unknown);
     EXPECT_EQ(KeyFlagsOf(Qt::ShiftModifier | Qt::ControlModifier), ShiftFlag | ControlFlag);
     EXPECT_EQ(KeyFlagsOf(Qt::AltModifier), AltFlag);
+    EXPECT_EQ(KeyCodeOf(Qt::Key_Exclam), Digit(1)) << "a shifted character names its key";
+    EXPECT_EQ(KeyCodeOf(Qt::Key_QuoteDbl), KeyCode::Quote);
+}
+
+TEST(KeyMap, TheUsKeyboardsCharacters) {
+    struct Case {
+        const char* label;
+        KeyCode code;
+        uint32_t flags;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a letter", KeyCode::A, NoKeyFlags, "a"},
+        {"a capital", KeyCode::Z, ShiftFlag, "Z"},
+        {"a digit", Digit(5), NoKeyFlags, "5"},
+        {"a shifted digit", Digit(8), ShiftFlag, "*"},
+        {"punctuation", KeyCode::Slash, NoKeyFlags, "/"},
+        {"shifted punctuation", KeyCode::Backquote, ShiftFlag, "~"},
+        {"the space bar", KeyCode::Space, ShiftFlag, " "},
+        {"Ctrl types nothing", KeyCode::C, ControlFlag, ""},
+        {"Alt types nothing", KeyCode::Quote, AltFlag, ""},
+        {"a key without a character", KeyCode::Enter, NoKeyFlags, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(UsKeyText(c.code, c.flags), QString::fromUtf8(c.text));
+        if (*c.text == '\0' || c.code == KeyCode::Space) continue;
+        const std::optional<KeyStroke> back = UsKeyFor(static_cast<char32_t>(*c.text));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->code, c.code);
+        EXPECT_EQ(back->flags, c.flags);
+        EXPECT_EQ(KeyCodeOf(back->qt_key), c.code);
+    }
+    EXPECT_FALSE(UsKeyFor(U'\u00FC').has_value()) << "\u00FC comes through an input method";
+    EXPECT_FALSE(UsKeyFor(U'\t').has_value());
+    EXPECT_EQ(UsKeyFor(U' ')->flags, NoKeyFlags);
+    // What a Qt key event hands on as typed text.
+    EXPECT_EQ(TypedText(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r")), "");
+    EXPECT_EQ(TypedText(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01")), "");
+    EXPECT_EQ(TypedText(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                                  QString::fromUtf8("\xC3\xA9"))),
+              "\xC3\xA9");
 }
 
 }  // namespace

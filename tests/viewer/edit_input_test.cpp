@@ -1,0 +1,276 @@
+// The DataWindow edit and its drop-down list through the viewer, as a person uses them: Qt mouse and key
+// events on the window and on the list's own window, typed text with its keys and from an input method,
+// the system clipboard; then what the screen shows: the edit's text, selection and caret, the arrows of
+// drop-down cells, and the open list with its hovered and current rows.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "platform/core/strings.h"
+#include "tests/support/host_fixture.h"
+#include "tests/viewer/qt_app.h"
+#include "viewer/dropdown_list.h"
+#include "viewer/dropdown_popup.h"
+#include "viewer/paint_edit.h"
+#include "viewer/pixels.h"
+#include "viewer/viewer.h"
+#include "viewer/window_widget.h"
+
+namespace vandrelmark::viewer {
+namespace {
+
+using rt::ui::DataWindowControl;
+using rt::ui::testing::ScriptedHost;
+
+// city (char(20), typed into) and country (a drop-down list without typing, on d_countries, three lines
+// high with a scroll bar and an arrow on every cell).
+constexpr const char* kGrid = R"srd(release 9;
+datawindow(units=0 color=16777215 )
+header(height=80 )
+detail(height=100 )
+table(column=(type=char(20) name=city dbname="city" )
+ column=(type=char(2) name=country dbname="country" ) )
+column(band=detail id=1 x="0" y="10" height="80" width="900" name=city tabsequence=10 font.face="Tahoma"
+ font.height="-8" background.mode="0" background.color="16777215" )
+column(band=detail id=2 x="900" y="10" height="80" width="700" name=country tabsequence=20
+ dddw.name=d_countries dddw.displaycolumn=name dddw.datacolumn=code dddw.lines=3 dddw.allowedit=no
+ dddw.useasborder=yes dddw.vscrollbar=yes font.face="Tahoma" font.height="-8" )
+)srd";
+
+constexpr const char* kCountries = R"srd(release 9;
+datawindow(units=0 color=16777215 )
+header(height=0 )
+detail(height=64 )
+table(column=(type=char(2) name=code dbname="code" ) column=(type=char(20) name=name dbname="name" ) )
+column(band=detail id=2 x="0" y="0" height="60" width="700" name=name font.face="Tahoma" font.height="-8" )
+data("NO","Norway","SE","Sweden","DK","Denmark","FI","Finland","IS","Iceland",)
+)srd";
+
+class EditThroughTheViewer : public ::testing::Test {
+  protected:
+    EditThroughTheViewer() {
+        host_.Register("d_countries", kCountries);
+        host_.AddRows({{"Oslo", "NO"}, {"Bergen", "SE"}});
+        viewer_.Sync();
+    }
+
+    DataWindowControl& dw() { return host_.dw(); }
+    WindowWidget* Widget() {
+        viewer_.Sync();
+        return viewer_.WidgetFor(host_.window());
+    }
+    std::string Item(int64_t row, const char* column) {
+        const rt::NString s = host_.engine().GetItemString(row, column);
+        return s.IsNull() ? "null" : *s;
+    }
+    // The pixel of the window at (dx, dy) runtime units into `object` at `row` (its middle by default).
+    QPointF PixelOf(std::string_view object, int64_t row, int32_t dx = -1, int32_t dy = -1) {
+        const rt::ui::Point at = host_.PointOf(object, row, dx, dy);
+        return QPointF(PxX(at.x), PxY(at.y));
+    }
+    static void Mouse(QWidget* widget, QEvent::Type type, QPointF at) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+    static void Click(QWidget* widget, QPointF at) {
+        for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            Mouse(widget, type, at);
+    }
+    // A key as Qt reports it: its code, modifiers and the text it typed, down and up.
+    void Key(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(Widget(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(Widget(), &up);
+    }
+    void Commit(const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(Widget(), &commit);
+    }
+    DropDownPopup* Popup() {
+        viewer_.Sync();
+        DropDownPopup* popup = viewer_.drop_down_popup();
+        return popup && popup->isVisible() ? popup : nullptr;
+    }
+
+    QApplication& app_ = testing::TestApp();
+    ScriptedHost host_{kGrid};
+    Viewer viewer_{host_.runtime()};
+};
+
+// Whether `color` is the palette's highlight.
+bool Highlight(QColor color) {
+    return color == QApplication::palette().color(QPalette::Highlight);
+}
+
+TEST_F(EditThroughTheViewer, EachKeyTypesItsTextOnceAndAnInputMethodCommitsTheRest) {
+    Click(Widget(), PixelOf("city", 2));
+    ASSERT_EQ(dw().Edit().row, 2);
+    Key(Qt::Key_End);
+    struct Step {
+        const char* label;
+        int key;  // 0: an input method's commit
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"a letter", Qt::Key_A, "a", Qt::NoModifier, "Bergena"},
+        {"a shifted digit", Qt::Key_Exclam, "!", Qt::ShiftModifier, "Bergena!"},
+        {"punctuation", Qt::Key_Period, ".", Qt::NoModifier, "Bergena!."},
+        {"a key the runtime has no code for", Qt::Key_Eacute, "\xC3\xA9", Qt::NoModifier,
+         "Bergena!.\xC3\xA9"},
+        {"an input method", 0, "\xE4\xB8\xAD", Qt::NoModifier, "Bergena!.\xC3\xA9\xE4\xB8\xAD"},
+        {"Alt with a letter types nothing", Qt::Key_B, "b", Qt::AltModifier, "Bergena!.\xC3\xA9\xE4\xB8\xAD"},
+        {"Ctrl with a letter types nothing", Qt::Key_B, "\x02", Qt::ControlModifier,
+         "Bergena!.\xC3\xA9\xE4\xB8\xAD"},
+        {"Backspace is a key, not its text", Qt::Key_Backspace, "\b", Qt::NoModifier, "Bergena!.\xC3\xA9"},
+        {"AltGr (Ctrl and Alt) types", Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier,
+         "Bergena!.\xC3\xA9@"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        if (step.key == 0) {
+            Commit(QString::fromUtf8(step.text));
+        } else {
+            Key(step.key, QString::fromUtf8(step.text), step.modifiers);
+        }
+        EXPECT_EQ(dw().GetText(), step.expected);
+    }
+    EXPECT_EQ(Item(2, "city"), "Bergen") << "not accepted yet";
+    Key(Qt::Key_Tab, "\t");
+    EXPECT_EQ(Item(2, "city"), "Bergena!.\xC3\xA9@") << "Tab accepts the text and moves on";
+}
+
+TEST_F(EditThroughTheViewer, CutCopyAndPasteGoThroughTheSystemsClipboard) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString::fromUtf8("Z\xC3\xBCrich"));
+    Click(Widget(), PixelOf("city", 1));
+    Key(Qt::Key_A, "\x01", Qt::ControlModifier);
+    Key(Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(dw().GetText(), "Z\xC3\xBCrich");
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Right, {}, Qt::ShiftModifier);
+    Key(Qt::Key_X, "\x18", Qt::ControlModifier);
+    EXPECT_EQ(dw().GetText(), "\xC3\xBCrich");
+    EXPECT_EQ(clipboard->text(), "Z");
+    Key(Qt::Key_A, "\x01", Qt::ControlModifier);
+    Key(Qt::Key_C, "\x03", Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QString::fromUtf8("\xC3\xBCrich"));
+}
+
+TEST_F(EditThroughTheViewer, AClickPutsTheCaretBetweenTheCharactersAsTheyArePainted) {
+    // Wide and narrow letters, which the runtime's own estimate of widths would place wrongly.
+    host_.engine().SetItem(1, "city", rt::Value::String("WWWWiiii"));
+    Click(Widget(), PixelOf("city", 1));
+    const DataWindowControl::EditView edit = dw().Edit();
+    ASSERT_EQ(edit.text, "WWWWiiii");
+    const QFontMetricsF metrics(EditFont(edit.font));
+    const double left = rt::ui::ToPixels(dw().WindowPosition().x + edit.text_x, rt::ui::Axis::Horizontal);
+    const QPointF between(left + metrics.horizontalAdvance("WW") + 1, PixelOf("city", 1).y());
+    Click(Widget(), between);
+    EXPECT_EQ(dw().Edit().caret, 2u);
+    Key(Qt::Key_X, "x");
+    EXPECT_EQ(dw().GetText(), "WWxWWiiii");
+}
+
+TEST_F(EditThroughTheViewer, TheScreenShowsTheEditsTextSelectionAndCaret) {
+    Click(Widget(), PixelOf("city", 1));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_End, {}, Qt::ShiftModifier);
+    const QImage selected = viewer_.Render(host_.window());
+    const QPointF middle = PixelOf("city", 1, 20, 10);  // above the letters
+    EXPECT_TRUE(Highlight(selected.pixelColor(middle.toPoint()))) << "the selected text's background";
+
+    Key(Qt::Key_End);
+    Key(Qt::Key_Z, "Z", Qt::ShiftModifier);
+    const std::optional<QRect> caret = EditCaretRect(dw());
+    ASSERT_TRUE(caret.has_value());
+    const QImage typed = viewer_.Render(host_.window());
+    EXPECT_EQ(typed.pixelColor(caret->center()), QColor(Qt::black)) << "the caret";
+    EXPECT_EQ(typed.pixelColor(caret->center() + QPoint(3, 0)), QColor(Qt::white)) << "nothing after it";
+    EXPECT_FALSE(Highlight(typed.pixelColor(middle.toPoint())));
+    // The typed letter is painted left of the caret, in the column's colour.
+    bool ink = false;
+    for (int x = caret->left() - 8; x < caret->left(); ++x) {
+        for (int y = caret->top(); y <= caret->bottom(); ++y)
+            ink = ink || typed.pixelColor(x, y).lightness() < 100;
+    }
+    EXPECT_TRUE(ink);
+
+    // A list that takes no typing shows its text selected while it has the edit, and no caret.
+    Key(Qt::Key_Tab, "\t");
+    ASSERT_EQ(dw().Edit().column_name, "country");
+    EXPECT_FALSE(EditCaretRect(dw()).has_value());
+    EXPECT_TRUE(Highlight(viewer_.Render(host_.window()).pixelColor(PixelOf("country", 1, 500).toPoint())));
+}
+
+TEST_F(EditThroughTheViewer, EveryCellOfADropDownColumnShowsItsArrow) {
+    const QImage image = viewer_.Render(host_.window());
+    const rt::ui::Point at = dw().WindowPosition();
+    for (int64_t row : {1, 2}) {
+        SCOPED_TRACE(row);
+        const DataWindowControl::Area arrow =
+            DataWindowControl::DropDownArrowArea(*dw().ObjectArea("country", row));
+        const QRect r = PixelRect(at.x + arrow.x, at.y + arrow.y, arrow.width, arrow.height);
+        EXPECT_LT(image.pixelColor(r.center()).lightness(), 100) << "the arrow's point";
+        const QPoint city = PixelOf("city", row, 880).toPoint();
+        EXPECT_EQ(image.pixelColor(city), QColor(Qt::white)) << "a text column has none";
+    }
+}
+
+TEST_F(EditThroughTheViewer, TheOpenListIsAWindowOverTheGridThatTakesTheMouseAndTheWheel) {
+    Click(Widget(), PixelOf("country", 1));
+    DropDownPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr) << "a click on a list that takes no typing opens it";
+    const QRect place = DropDownRect(dw());
+    const QRect cell = PixelRect(dw().WindowPosition().x + dw().ObjectArea("country", 1)->x,
+                                 dw().WindowPosition().y + dw().ObjectArea("country", 1)->y,
+                                 dw().ObjectArea("country", 1)->width, dw().ObjectArea("country", 1)->height);
+    EXPECT_EQ(place.top(), cell.bottom() + 1) << "under the cell";
+    EXPECT_EQ(popup->geometry(), QRect(Widget()->mapToGlobal(place.topLeft()), place.size()));
+    const int row_pixels = PxY(64);
+    auto row_middle = [&](int index) {
+        return QPointF(place.width() / 3.0, row_pixels * index + row_pixels / 2.0);
+    };
+
+    // The current row in the highlight, the one under the pointer tinted.
+    Mouse(popup, QEvent::MouseMove, row_middle(2));
+    ASSERT_EQ(dw().DropDown().hovered_row, 3);
+    const QImage shown = popup->grab().toImage();
+    EXPECT_TRUE(Highlight(shown.pixelColor(row_middle(0).toPoint()))) << "Norway, the current row";
+    const QColor hovered = shown.pixelColor(row_middle(2).toPoint());
+    EXPECT_NE(hovered, QColor(Qt::white));
+    EXPECT_FALSE(Highlight(hovered));
+    EXPECT_EQ(shown.pixelColor(row_middle(1).toPoint()), QColor(Qt::white));
+
+    // The wheel and the scroll bar scroll it; a click picks a row and closes it.
+    QWheelEvent wheel(row_middle(1), popup->mapToGlobal(row_middle(1)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(popup, &wheel);
+    EXPECT_EQ(dw().DropDown().first_row, 3) << "three rows a notch, as far as the last row";
+    const std::optional<ScrollBar> bar = DropDownScrollBar(dw());
+    ASSERT_TRUE(bar.has_value());
+    const QPointF up_arrow(bar->rect.center().x() - place.left(), bar->rect.top() - place.top() + 3);
+    Mouse(popup, QEvent::MouseButtonPress, up_arrow);
+    Mouse(popup, QEvent::MouseButtonRelease, up_arrow);
+    EXPECT_EQ(dw().DropDown().first_row, 2);
+    EXPECT_TRUE(dw().DropDown().open) << "the scroll bar picks nothing";
+    Click(popup, row_middle(2));
+    EXPECT_EQ(Item(1, "country"), "FI") << "the third row shown, Finland";
+    EXPECT_EQ(Popup(), nullptr);
+}
+
+}  // namespace
+}  // namespace vandrelmark::viewer
