@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -66,6 +67,20 @@ constexpr std::array<Shape, 8> kShapes = {{
     {"wait", StepKind::Wait, 1, 0, kMaxWait, "milliseconds, 0 to 60000"},
 }};
 
+// The text of a "type" step's line (the rest after "type" and one blank; empty when nothing follows), or
+// nullopt for a line of another step.
+std::optional<std::string_view> TypedText(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    constexpr std::string_view kVerb = "type";
+    if (line.size() - i < kVerb.size() || Lower(line.substr(i, kVerb.size())) != kVerb) return std::nullopt;
+    i += kVerb.size();
+    if (i == line.size()) return std::string_view();
+    if (line[i] != ' ' && line[i] != '\t') return std::nullopt;  // a longer word
+    return line.substr(i + 1);
+}
+
 std::string Where(int line) {
     return "line " + std::to_string(line) + ": ";
 }
@@ -74,17 +89,49 @@ std::string Where(int line) {
 
 KeyCode KeyByName(std::string_view name) {
     const std::string n = Lower(name);
-    static const std::array<std::pair<const char*, KeyCode>, 20> kNamed = {{
-        {"enter", KeyCode::Enter},   {"return", KeyCode::Enter},
-        {"esc", KeyCode::Escape},    {"escape", KeyCode::Escape},
-        {"tab", KeyCode::Tab},       {"space", KeyCode::Space},
-        {"back", KeyCode::Back},     {"backspace", KeyCode::Back},
-        {"delete", KeyCode::Delete}, {"insert", KeyCode::Insert},
-        {"home", KeyCode::Home},     {"end", KeyCode::End},
-        {"pageup", KeyCode::PageUp}, {"pagedown", KeyCode::PageDown},
-        {"left", KeyCode::Left},     {"right", KeyCode::Right},
-        {"up", KeyCode::Up},         {"down", KeyCode::Down},
-        {"shift", KeyCode::Shift},   {"ctrl", KeyCode::Control},
+    static const std::array<std::pair<const char*, KeyCode>, 42> kNamed = {{
+        {"enter", KeyCode::Enter},
+        {"return", KeyCode::Enter},
+        {"esc", KeyCode::Escape},
+        {"escape", KeyCode::Escape},
+        {"tab", KeyCode::Tab},
+        {"space", KeyCode::Space},
+        {"back", KeyCode::Back},
+        {"backspace", KeyCode::Back},
+        {"delete", KeyCode::Delete},
+        {"insert", KeyCode::Insert},
+        {"home", KeyCode::Home},
+        {"end", KeyCode::End},
+        {"pageup", KeyCode::PageUp},
+        {"pagedown", KeyCode::PageDown},
+        {"left", KeyCode::Left},
+        {"right", KeyCode::Right},
+        {"up", KeyCode::Up},
+        {"down", KeyCode::Down},
+        {"shift", KeyCode::Shift},
+        {"ctrl", KeyCode::Control},
+        {"semicolon", KeyCode::Semicolon},
+        {";", KeyCode::Semicolon},
+        {"equals", KeyCode::Equals},
+        {"=", KeyCode::Equals},
+        {"comma", KeyCode::Comma},
+        {",", KeyCode::Comma},
+        {"minus", KeyCode::Minus},
+        {"-", KeyCode::Minus},
+        {"period", KeyCode::Period},
+        {".", KeyCode::Period},
+        {"slash", KeyCode::Slash},
+        {"/", KeyCode::Slash},
+        {"backquote", KeyCode::Backquote},
+        {"`", KeyCode::Backquote},
+        {"leftbracket", KeyCode::LeftBracket},
+        {"[", KeyCode::LeftBracket},
+        {"backslash", KeyCode::Backslash},
+        {"\\", KeyCode::Backslash},
+        {"rightbracket", KeyCode::RightBracket},
+        {"]", KeyCode::RightBracket},
+        {"quote", KeyCode::Quote},
+        {"'", KeyCode::Quote},
     }};
     for (const auto& [word, code] : kNamed) {
         if (n == word) return code;
@@ -118,12 +165,22 @@ ParsedScript ParseScript(std::string_view text) {
         pos = end + 1;
         ++line_number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         for (size_t i = 0; i < line.size();) {
             const rt::Utf8Char c = rt::DecodeUtf8(line, i);
             if (!c.valid()) return fail(line_number, "the text is not UTF-8");
             i += c.bytes;
         }
+        // A typed text is the whole rest of its line, a "#" in it too.
+        if (std::optional<std::string_view> typed = TypedText(line)) {
+            if (typed->empty()) return fail(line_number, "type needs the text to type after one blank");
+            ScriptStep step;
+            step.kind = StepKind::Type;
+            step.line = line_number;
+            step.text = std::string(*typed);
+            parsed.steps.push_back(std::move(step));
+            continue;
+        }
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         const std::vector<std::string_view> words = Words(line);
         if (words.empty()) continue;
         const std::string verb = Lower(words[0]);

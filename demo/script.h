@@ -9,7 +9,13 @@
 //   drag X1 Y1 X2 Y2      press at (X1, Y1), move in steps to (X2, Y2), release there
 //   wheel X Y N           turn the wheel N notches at (X, Y), positive towards the user (down)
 //   key NAME [shift] [ctrl] [alt]   a key: Enter, Esc, Tab, Space, Back, Delete, Insert, Home, End,
-//                         PageUp, PageDown, Left, Right, Up, Down, F1..F12, A..Z, 0..9
+//                         PageUp, PageDown, Left, Right, Up, Down, F1..F12, A..Z, 0..9, and the
+//                         punctuation keys by their character or name: ; Semicolon, = Equals,
+//                         , Comma, - Minus, . Period, / Slash, ` Backquote, [ LeftBracket,
+//                         \ Backslash, ] RightBracket, ' Quote (with shift: : + < _ > ? ~ { | } ")
+//   type TEXT             types TEXT as a keyboard does: the rest of the line after one blank, any
+//                         characters (UTF-8; "#" is typed too); what no key of a US keyboard types comes
+//                         in as an input method's text
 //   answer N              press button N (from 1) of the message box on the screen
 //   wait MS               let MS milliseconds pass (0 to 60000)
 //   screenshot FILE       write the windows as they are now to FILE (PNG)
@@ -26,7 +32,7 @@
 
 namespace vandrelmark::demo {
 
-enum class StepKind { Move, Click, Press, Release, Drag, Wheel, Key, Answer, Wait, Screenshot, Status };
+enum class StepKind { Move, Click, Press, Release, Drag, Wheel, Key, Type, Answer, Wait, Screenshot, Status };
 
 struct ScriptStep {
     StepKind kind = StepKind::Move;
@@ -35,6 +41,7 @@ struct ScriptStep {
     rt::ui::KeyCode key = rt::ui::KeyCode::None;
     uint32_t key_flags = 0;  // rt::ui::KeyFlags
     std::string file;        // screenshot
+    std::string text;        // type
 };
 
 struct ParsedScript {
@@ -48,7 +55,8 @@ ParsedScript ParseScript(std::string_view text);
 // Reads the script file at `path`; an unreadable file is an error too. Errors name the file.
 ParsedScript ParseScriptFile(const std::string& path);
 
-// The key a script names ("enter", "PageDown", "f5", "Q" in any case); KeyCode::None for none.
+// The key a script names ("enter", "PageDown", "f5", "Q", "period" or "." in any case); KeyCode::None for
+// none.
 rt::ui::KeyCode KeyByName(std::string_view name);
 
 }  // namespace vandrelmark::demo

@@ -2,6 +2,7 @@
 #include "demo/script_runner.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "platform/ui/response.h"
 #include "viewer/keymap.h"
@@ -41,9 +43,32 @@ Qt::KeyboardModifiers ModifiersOf(uint32_t flags) {
 
 }  // namespace
 
+void SendKey(const std::function<QWidget*()>& front, int qt_key, uint32_t flags, const QString& text) {
+    const Qt::KeyboardModifiers modifiers = ModifiersOf(flags);
+    QWidget* widget = front();
+    if (!widget) return;
+    QKeyEvent down(QEvent::KeyPress, qt_key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, qt_key, modifiers, text);
+    if (QWidget* now = front()) QCoreApplication::sendEvent(now, &up);
+}
+
+void SendText(const std::function<QWidget*()>& front, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (const std::optional<viewer::KeyStroke> stroke = viewer::UsKeyFor(c)) {
+            SendKey(front, stroke->qt_key, stroke->flags, one);
+        } else if (QWidget* widget = front()) {
+            QInputMethodEvent commit;
+            commit.setCommitString(one);
+            QCoreApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
 QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main) {
     // Every open, shown window at its place on the screen, in the order they opened (later ones in
-    // front), on a canvas that holds them all; `main` always.
+    // front), and an open drop-down list over its window, on a canvas that holds them all; `main` always.
     std::vector<const rt::ui::Window*> shown;
     for (const rt::ui::Window* w : viewer.context().Windows()) {
         if (w == &main || (w->is_open() && w->Visible)) shown.push_back(w);
@@ -53,9 +78,15 @@ QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main) {
         return QRect(viewer::PxX(w.WorkSpaceX()), viewer::PxY(w.WorkSpaceY()),
                      viewer::PxX(w.WorkSpaceWidth()), viewer::PxY(w.WorkSpaceHeight()));
     };
+    const std::optional<viewer::Viewer::DropDownPicture> list = viewer.RenderDropDown();
+    auto list_place = [&](const rt::ui::Window& w) {
+        return QRect(place(w).topLeft() + list->at, list->image.size());
+    };
     QRect all = place(main);
-    for (const rt::ui::Window* w : shown)
+    for (const rt::ui::Window* w : shown) {
         all = all.united(place(*w));
+        if (list && list->window == w) all = all.united(list_place(*w));
+    }
     QImage image(all.size().boundedTo(QSize(kMaxSnapshotSide, kMaxSnapshotSide)), QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(QColor(96, 96, 96));
@@ -67,6 +98,8 @@ QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main) {
             painter.setPen(QColor(40, 40, 40));
             painter.drawRect(QRect(at, place(*w).size()).adjusted(-1, -1, 0, 0));
         }
+        if (list && list->window == w)
+            painter.drawImage(list_place(*w).topLeft() - all.topLeft(), list->image);
     }
     return image;
 }
@@ -194,16 +227,15 @@ bool ScriptRunner::Run(const ScriptStep& step, std::string& error) {
         }
         case StepKind::Key: {
             const int key = viewer::QtKeyOf(step.key);
-            const Qt::KeyboardModifiers modifiers = ModifiersOf(step.key_flags);
             const int qt_key =
                 key == Qt::Key_Tab && (step.key_flags & rt::ui::ShiftFlag) ? Qt::Key_Backtab : key;
-            QKeyEvent down(QEvent::KeyPress, qt_key, modifiers);
-            QCoreApplication::sendEvent(widget, &down);
-            QWidget* now = Front();
-            QKeyEvent up(QEvent::KeyRelease, qt_key, modifiers);
-            if (now) QCoreApplication::sendEvent(now, &up);
+            SendKey([this] { return Front(); }, qt_key, step.key_flags,
+                    viewer::UsKeyText(step.key, step.key_flags));
             break;
         }
+        case StepKind::Type:
+            SendText([this] { return Front(); }, QString::fromStdString(step.text));
+            break;
         default:
             break;
     }

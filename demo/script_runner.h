@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -28,6 +29,14 @@ std::string WriteSnapshot(const viewer::Viewer& viewer, const rt::ui::Window& ma
 // The line a "status" step prints: "rows 12 of 300; filter (F); sort S", the rows `grid` shows and all its
 // rows but the deleted ones, its filter and sort as Describe answers them, "none" for either when unset.
 std::string GridStatus(const rt::dw::DataWindow& grid);
+
+// A key pressed and released as a keyboard does it, with the text it types (flags: rt::ui::KeyFlags): the
+// press goes to the window `front` answers, the release to the one it answers then (the key may have
+// opened or closed a window).
+void SendKey(const std::function<QWidget*()>& front, int qt_key, uint32_t flags, const QString& text);
+// Types `text` as a keyboard does: each character a key of the US keyboard types as that key (SendKey),
+// any other as an input method's commit.
+void SendText(const std::function<QWidget*()>& front, const QString& text);
 
 class ScriptRunner {
   public:

@@ -1,8 +1,11 @@
 // The demo window rendered offscreen: the grid's rows are drawn, each header text where the definition
 // places it, a filter set through the engine leaves fewer rows drawn; and the add-on used by mouse: the
-// line about the data after a filter, the restore prompt, and the panel after a resize by its grip.
+// line about the data after a filter, the restore prompt, the panel after a resize by its grip, and the
+// custom filter dialog filled in by clicks and typing, its screenshot showing the typed value and the open
+// operator list.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -12,12 +15,16 @@
 #include "demo/data_set.h"
 #include "demo/grid.h"
 #include "demo/host.h"
+#include "demo/script_runner.h"
+#include "dialogs/w_vandrelmark_custom.h"
 #include "dialogs/w_vandrelmark_prompt_to_restore.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "menus/u_vandrelmark_predeffilters.h"
 #include "platform/ui/context.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/response.h"
 #include "tests/viewer/qt_app.h"
+#include "viewer/dropdown_popup.h"
 #include "viewer/pixels.h"
 #include "viewer/viewer.h"
 #include "viewer/window_widget.h"
@@ -358,6 +365,128 @@ TEST_F(DemoWindow, ResizingAColumnUnderTheOpenPanelGivesTheKeysToTheGrid) {
     }
     EXPECT_EQ(dw().engine().Describe("DataWindow.Table.Sort"), sort) << "no hidden command row sorted";
     EXPECT_FALSE(panel->Visible);
+}
+
+// The custom filter dialog as "Begins With..." opens it, used as a person does: a click into the value and
+// typed letters, a click on the operator's arrow; the screenshot then shows both, the list reaching past
+// the dialog's bottom. A click in the list picks "contains", more typing, Enter.
+class CustomFilterDialog : public DemoWindow {
+  protected:
+    // The Customer column's "Text Filters" menu, then its row `text`; `inside` runs in the dialog it opens,
+    // which is cancelled afterwards should it still be open.
+    void OpenFromTheMenu(const char* text, const std::function<void(w_vandrelmark_custom&)>& inside) {
+        ClickOn(*window->cbx_filter);
+        ClickOn(dw(), "b_vandrelmark2", 0);
+        auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+            window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+        ASSERT_NE(panel, nullptr);
+        ClickOn(*panel->dw_buttons, "buttonname", panel->dw_buttons->engine().RowCount());
+        auto* menu = dynamic_cast<vandrelmark::u_vandrelmark_predeffilters*>(
+            window->cbx_filter->iu_vandrelmark->iu_vandrelmark_predeffilters.get());
+        ASSERT_TRUE(menu && menu->Visible) << "Text Filters opens the menu";
+        rt::dw::DataWindow& rows = menu->dw_1->engine();
+        const int64_t row = rows.Find(std::string("displaytext = '") + text + "'", 1, rows.RowCount());
+        ASSERT_GT(row, 0) << text;
+        viewer::testing::Later(50, [&] {
+            auto* dialog = dynamic_cast<w_vandrelmark_custom*>(rt::ui::ModalWindow());
+            ASSERT_NE(dialog, nullptr) << "the dialog is open";
+            const rt::ui::Ref<rt::ui::Window> open(dialog);
+            inside(*dialog);
+            for (int i = 0; i < 2 && rt::ui::IsValid(open); ++i)
+                SendKey(Front(), Qt::Key_Escape, 0, {});
+        });
+        ClickOn(*menu->dw_1, "displaytext", row);
+    }
+    std::function<QWidget*()> Front() {
+        return [this]() -> QWidget* {
+            view.Sync();
+            rt::ui::Window* w = rt::ui::ModalWindow();
+            return view.WidgetFor(w ? *w : *window);
+        };
+    }
+    // Where `window`'s work space lies in the screenshot (which is as Snapshot composes it).
+    static QRect Place(const rt::ui::Window& w) {
+        return QRect(viewer::PxX(w.WorkSpaceX()), viewer::PxY(w.WorkSpaceY()),
+                     viewer::PxX(w.WorkSpaceWidth()), viewer::PxY(w.WorkSpaceHeight()));
+    }
+    static bool Inked(const QImage& image, const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 100) return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(CustomFilterDialog, AScreenshotShowsTheTypedValueAndTheOpenOperatorList) {
+    const std::string file = ::testing::TempDir() + "custom_filter_dialog.png";
+    OpenFromTheMenu("Begins With...", [&](w_vandrelmark_custom& dialog) {
+        ClickOn(*dialog.dw_parm1, "item", 1);
+        SendText(Front(), "Kes");
+        EXPECT_EQ(dialog.dw_parm1->GetText(), "Kes");
+        const rt::ui::DataWindowControl::Area arrow =
+            rt::ui::DataWindowControl::DropDownArrowArea(*dialog.dw_filter1->ObjectArea("item", 1));
+        ClickOn(*dialog.dw_filter1, arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+        const rt::ui::DataWindowControl::DropDownView list = dialog.dw_filter1->DropDown();
+        ASSERT_TRUE(list.open) << "a click on the arrow drops the operator list";
+
+        ASSERT_EQ(WriteSnapshot(view, *window, file), "");
+        const QImage shot(QString::fromStdString(file));
+        ASSERT_FALSE(shot.isNull());
+        // The canvas holds the main window, the dialog and the list where each lies on the screen.
+        const rt::ui::Point filter_at = dialog.dw_filter1->WindowPosition();
+        const QRect list_place = viewer::PixelRect(filter_at.x + list.area.x, filter_at.y + list.area.y,
+                                                   list.area.width, list.area.height)
+                                     .translated(Place(dialog).topLeft());
+        const QPoint origin = Place(*window).united(Place(dialog)).united(list_place).topLeft();
+        const QPoint dialog_at = Place(dialog).topLeft() - origin;
+        auto cell = [&](const rt::ui::DataWindowControl& control) {
+            const rt::ui::Point at = control.WindowPosition();
+            const auto area = control.ObjectArea("item", 1);
+            return PixelRect(at.x + area->x, at.y + area->y, area->width, area->height).translated(dialog_at);
+        };
+        EXPECT_TRUE(Inked(shot, cell(*dialog.dw_parm1).adjusted(0, 0, -viewer::PxX(arrow.width), 0)))
+            << "the typed value";
+        const QRect shown = list_place.translated(-origin);
+        const QPoint current(shown.right() - 8,  // right of the text
+                             shown.top() + viewer::PxY(list.header_height +
+                                                       (list.current_row - list.first_row) * list.row_height +
+                                                       list.row_height / 2));
+        EXPECT_EQ(list.current_row, 8) << "begins with";
+        EXPECT_EQ(shot.pixelColor(current), QApplication::palette().color(QPalette::Highlight))
+            << "the list's current row, the operator the dialog opened with";
+        EXPECT_TRUE(Inked(shot, QRect(shown.left(), shown.bottom() - viewer::PxY(list.row_height) + 1,
+                                      shown.width(), viewer::PxY(list.row_height))))
+            << "the last operator";
+        EXPECT_GT(shown.bottom(), dialog_at.y() + Place(dialog).height())
+            << "the list reaches past the dialog";
+
+        // A click in the list picks "contains"; the value is typed on.
+        viewer::DropDownPopup* popup = view.drop_down_popup();
+        ASSERT_TRUE(popup && popup->isVisible());
+        const int64_t contains = list.list->Find("filtertype = 'contains'", 1, list.list->RowCount());
+        const QPointF in_list(popup->width() / 3.0,
+                              viewer::PxY(list.header_height + (contains - list.first_row) * list.row_height +
+                                          list.row_height / 2));
+        for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
+            QMouseEvent event(type, in_list, popup->mapToGlobal(in_list),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(popup, &event);
+        }
+        EXPECT_EQ(dialog.dw_filter1->engine().GetItemString(1, "item"), rt::NString("contains"));
+        ClickOn(*dialog.dw_parm1, "item", 1);
+        SendText(Front(), "tr?l");
+        SendKey(Front(), Qt::Key_Return, 0, {});
+    });
+    EXPECT_EQ(rt::ui::ModalWindow(), nullptr) << "Enter pressed OK";
+    const rt::dw::DataWindow& grid = dw().engine();
+    EXPECT_GT(grid.RowCount(), 0);
+    EXPECT_EQ(grid.Find("customer <> 'Kestrel Aviation'", 1, grid.RowCount()), 0)
+        << "contains Kestr?l: " << grid.Describe("DataWindow.Table.Filter");
 }
 
 TEST_F(DemoWindow, AMillionRowsScrollToTheEnd) {

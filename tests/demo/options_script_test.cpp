@@ -176,6 +176,41 @@ TEST(ParseScript, RefusesMalformedScripts) {
               "/no/such/script.txt: cannot be read (no such file, or no permission)");
 }
 
+TEST(ParseScript, TypeTakesTheRestOfItsLineWhateverItHolds) {
+    struct Case {
+        const char* label;
+        const char* line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a word", "type Oslo", "Oslo"},
+        {"blanks, a hash and quotes stay", "type  O'Brien \"#2\" ~ ", " O'Brien \"#2\" ~ "},
+        {"any letter case of the verb, leading blanks", "  TYPE *?%_", "*?%_"},
+        {"UTF-8", "type \xE5\x8C\x97\xE4\xBA\xAC Z\xC3\xBCrich", "\xE5\x8C\x97\xE4\xBA\xAC Z\xC3\xBCrich"},
+        {"a tab as the blank", "type\tx", "x"},
+        {"a CR of a CRLF line is no part of it", "type a\r", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ParsedScript s = ParseScript(std::string(c.line) + "\nkey Enter\n");
+        ASSERT_EQ(s.error, "");
+        ASSERT_EQ(s.steps.size(), 2u);
+        EXPECT_EQ(s.steps[0].kind, StepKind::Type);
+        EXPECT_EQ(s.steps[0].text, c.text);
+        EXPECT_EQ(s.steps[1].line, 2);
+    }
+    const Case refused[] = {
+        {"nothing to type", "type", "line 1: type needs the text to type after one blank"},
+        {"only the blank", "type ", "line 1: type needs the text to type after one blank"},
+        {"not UTF-8", "type \xFF", "line 1: the text is not UTF-8"},
+        {"a longer word is no type step", "typed x", "line 1: unknown step \"typed\""},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(ParseScript(c.line).error, c.text);
+    }
+}
+
 TEST(KeyByName, NamesEveryKeyAScriptCanType) {
     using rt::ui::KeyCode;
     EXPECT_EQ(KeyByName("Enter"), KeyCode::Enter);
@@ -188,6 +223,12 @@ TEST(KeyByName, NamesEveryKeyAScriptCanType) {
     EXPECT_EQ(KeyByName("F0"), KeyCode::None);
     EXPECT_EQ(KeyByName(""), KeyCode::None);
     EXPECT_EQ(KeyByName("ab"), KeyCode::None);
+    EXPECT_EQ(KeyByName("."), KeyCode::Period);
+    EXPECT_EQ(KeyByName("Period"), KeyCode::Period);
+    EXPECT_EQ(KeyByName("'"), KeyCode::Quote);
+    EXPECT_EQ(KeyByName("\\"), KeyCode::Backslash);
+    EXPECT_EQ(KeyByName("leftbracket"), KeyCode::LeftBracket);
+    EXPECT_EQ(KeyByName("*"), KeyCode::None) << "a shifted character is its key with shift: key 8 shift";
 }
 
 }  // namespace
