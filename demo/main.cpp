@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(DemoIcon());
     vandrelmark::viewer::Viewer::SilencePlatformNotices();
     rt::ui::Context& runtime = rt::ui::Runtime();
+    // The event trace is for tests; a session of a person would keep every event it ever raised.
+    runtime.trace().SetEnabled(false);
     int code = 0;
     {
         vandrelmark::viewer::Viewer viewer(runtime);
