@@ -1,10 +1,16 @@
 // Display-value fields: the hidden computed field that holds what a drop-down or code-table column shows,
-// so that the panel lists, sorts and filters that text.
+// so that the panel lists, sorts and filters that text; and, before switching off destroys the fields,
+// their names in what stays written out as the expressions they stand for.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/strings.h"
+#include "platform/expr/expr.h"
+#include "platform/ui/text.h"
 #include "service/modify_quoting.h"
 #include "service/n_cst_vandrelmark.h"
 
@@ -64,6 +70,33 @@ NString n_cst_vandrelmark::of_createcomputedfield(const NString& as_colname, con
     cmd += " background.color='" + background + "')";
     dw->Modify(cmd);
     return NString(name);
+}
+
+void n_cst_vandrelmark::UnnameDisplayFields(std::initializer_list<std::string*> texts) {
+    rt::dw::DataWindow* dw = Engine();
+    if (!dw) return;
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const std::string& name : is_createdfields) {
+        const std::string expression = dw->Describe(name + ".expression");
+        if (expression != "!" && expression != "?") fields.emplace_back(name, "(" + expression + ")");
+    }
+    if (fields.empty()) return;
+    const auto unnamed = [&fields](const std::string& text) {
+        const std::optional<std::string> out =
+            rt::expr::ReplaceNames(text, [&fields](std::string_view name) -> std::optional<std::string> {
+                for (const auto& [field, expression] : fields) {
+                    if (rt::ui::EqualsIgnoringCase(name, field)) return expression;
+                }
+                return std::nullopt;
+            });
+        return out ? *out : text;
+    };
+    const std::string filter = CurrentFilter();
+    const std::string sort = CurrentSort();
+    if (const std::string f = unnamed(filter); f != filter) dw->SetFilter(f);
+    if (const std::string s = unnamed(sort); s != sort) dw->SetSort(s);
+    for (std::string* text : texts)
+        *text = unnamed(*text);
 }
 
 }  // namespace vandrelmark

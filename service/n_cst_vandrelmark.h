@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -283,6 +284,10 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     void RemoveButtons();
     void RemovePanelObjects();
     void RemoveDisplayFields();
+    // Before the display-value fields go: every name of one of them in the DataWindow's filter and sort,
+    // and in each of `texts`, becomes the expression the field stands for, so that the same rows and
+    // order stay and nothing left names a field that is gone.
+    void UnnameDisplayFields(std::initializer_list<std::string*> texts);
     // The print preview buttons setting written with the current row and column kept.
     void SetPreviewButtons(const std::string& value);
     // The panel and the menus as the classes they are opened as; nullptr while they are not open.

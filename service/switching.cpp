@@ -230,8 +230,8 @@ s_vandrelmark_restore_parms n_cst_vandrelmark::AskToRestore() {
 long n_cst_vandrelmark::SwitchOff() {
     FindParentWindow();
     rt::dw::DataWindow* dw = Engine();
-    const std::string ls_currentfilter = dw ? CurrentFilter() : is_originalfilter;
-    const std::string ls_currentsort = dw ? CurrentSort() : is_originalsort;
+    std::string ls_currentfilter = dw ? CurrentFilter() : is_originalfilter;
+    std::string ls_currentsort = dw ? CurrentSort() : is_originalsort;
     const bool changed = !(is_originalfilter == ls_currentfilter && is_originalsort == ls_currentsort);
 
     if (promptusertorestore && changed) {
@@ -266,6 +266,7 @@ long n_cst_vandrelmark::SwitchOff() {
 
     RemoveButtons();
     RemovePanelObjects();
+    UnnameDisplayFields({&ls_currentfilter, &ls_currentsort, &is_originalfilter, &is_originalsort});
     RemoveDisplayFields();
     if (!dw) return 0;
 

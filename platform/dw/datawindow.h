@@ -256,8 +256,10 @@ class DataWindow {
 
     // ---- Sort ----
 
-    // Criteria "name A, name D" (a bare name ascending; "#n" names column n); -1 for an unknown name or a
-    // bad direction, and the previous criteria stay.
+    // Criteria "name A, name D" (a bare name ascending; "#n" names column n); an item may also be an
+    // expression over the fields ("lookupdisplay(dept) A"), its commas inside parentheses or quotes. -1 for
+    // an unknown name, a bad direction or an expression that does not compile, and the previous criteria
+    // stay.
     int SetSort(std::string_view criteria);
     // Sorts the primary buffer by the criteria set (the object's own when none was set): stable, typed,
     // nulls first ascending, text case-folded first and then by bytes.
@@ -321,6 +323,10 @@ class DataWindow {
     NString DisplayValueOf(int column, const Value& value) const;
     // The computed field's value in every row of the primary buffer.
     std::vector<Value> ComputedValues(std::string_view name) const;
+    // An expression over the object's fields, compiled; nullptr when it does not compile.
+    std::shared_ptr<const expr::CompiledExpression> CompileExpression(std::string_view text) const;
+    // The expression's value in every row of the primary buffer.
+    std::vector<Value> ExpressionValues(const expr::CompiledExpression& expression) const;
     // What Describe answers for a computed field's Coltype.
     std::string ComputedColtype(std::string_view name) const;
 

@@ -289,16 +289,24 @@ std::optional<Value> DataWindow::ComputedItem(int64_t row, const ColumnRef& colu
 
 std::vector<Value> DataWindow::ComputedValues(std::string_view name) const {
     int field = FieldIndex(name);
-    const auto& slots = store_->primary;
-    std::vector<Value> out;
-    if (field < static_cast<int>(def_.columns.size())) return out;
+    if (field < static_cast<int>(def_.columns.size())) return {};
     const expr::CompiledExpression* c = ComputedExpression(static_cast<size_t>(field) - def_.columns.size());
-    if (!c) return std::vector<Value>(slots.size(), Value::Null(ValueType::String));
+    if (!c) return std::vector<Value>(store_->primary.size(), Value::Null(ValueType::String));
+    return ExpressionValues(*c);
+}
+
+std::shared_ptr<const expr::CompiledExpression> DataWindow::CompileExpression(std::string_view text) const {
+    return CompileText(text, nullptr);
+}
+
+std::vector<Value> DataWindow::ExpressionValues(const expr::CompiledExpression& expression) const {
+    const auto& slots = store_->primary;
     EngineRows rows(*this, slots, current_row_);
     std::vector<int64_t> numbers(slots.size());
     for (size_t i = 0; i < slots.size(); ++i)
         numbers[i] = static_cast<int64_t>(i) + 1;
-    c->EvaluateMany(rows, numbers, out);
+    std::vector<Value> out;
+    expression.EvaluateMany(rows, numbers, out);
     return out;
 }
 

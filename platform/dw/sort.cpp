@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "platform/core/strings.h"
 #include "platform/dw/datawindow.h"
@@ -12,9 +13,11 @@
 namespace rt::dw {
 namespace {
 
+// A table column, a computed field by name, or an expression over the fields.
 struct SortItem {
-    int column = -1;       // table column, or -1 for a computed field
-    std::string computed;  // the computed field's name
+    int column = -1;       // table column, or -1
+    std::string computed;  // the computed field's name, or ""
+    std::shared_ptr<const expr::CompiledExpression> expression;
     bool descending = false;
 };
 
@@ -289,39 +292,87 @@ void RadixSort(std::vector<Entry>& order) {
     }
 }
 
+// The end of the criteria item that starts at `at`: the next comma outside parentheses and quoted texts
+// (a tilde escapes the character after it), or the end.
+size_t ItemEnd(std::string_view criteria, size_t at) {
+    int depth = 0;
+    char quote = 0;
+    for (size_t i = at; i < criteria.size(); ++i) {
+        const char c = criteria[i];
+        if (quote) {
+            if (c == '~') {
+                ++i;
+            } else if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (c == ',' && depth <= 0) {
+            return i;
+        }
+    }
+    return criteria.size();
+}
+
+// The direction word "A" or "D" (any case): true for D, false for A, nullopt for anything else.
+std::optional<bool> Descending(std::string_view word) {
+    if (EqualsNoCase(word, "a")) return false;
+    if (EqualsNoCase(word, "d")) return true;
+    return std::nullopt;
+}
+
+// One criteria item: a column or computed field with an optional direction, else an expression with one.
+bool ParseSortItem(const DataWindow& dw, std::string_view part, SortItem& item) {
+    const size_t blank = part.find_first_of(" \t");
+    const std::string_view name = part.substr(0, blank);
+    const std::string_view dir =
+        blank == std::string_view::npos ? std::string_view() : Trim(part.substr(blank));
+    const std::optional<bool> named_direction = dir.empty() ? std::optional<bool>(false) : Descending(dir);
+    if (named_direction) {
+        item.descending = *named_direction;
+        item.column = dw.ColumnIndex(name);
+        if (item.column >= 0) return true;
+        if (dw.IsComputedField(name)) {
+            item.computed = std::string(name);
+            return true;
+        }
+    }
+    // An expression, with the direction as its last word when there is one.
+    std::string_view text = part;
+    item.descending = false;
+    const size_t last_blank = part.find_last_of(" \t");
+    if (last_blank != std::string_view::npos) {
+        if (const std::optional<bool> d = Descending(part.substr(last_blank + 1))) {
+            item.descending = *d;
+            text = Trim(part.substr(0, last_blank));
+        }
+    }
+    item.expression = dw.CompileExpression(text);
+    return item.expression != nullptr;
+}
+
 }  // namespace
 
-// Reads sort criteria into items; false for an unknown name or a bad direction.
+// Reads sort criteria into items; false for an unknown name, a bad direction or an expression that does not
+// compile.
 bool ParseSortCriteria(const DataWindow& dw, std::string_view criteria, std::vector<SortItem>* items);
 
 bool ParseSortCriteria(const DataWindow& dw, std::string_view criteria, std::vector<SortItem>* items) {
     size_t at = 0;
     while (at <= criteria.size()) {
-        size_t comma = criteria.find(',', at);
-        if (comma == std::string_view::npos) comma = criteria.size();
+        const size_t comma = ItemEnd(criteria, at);
         std::string_view part = Trim(criteria.substr(at, comma - at));
         at = comma + 1;
         if (part.empty()) {
             if (comma == criteria.size()) break;
             continue;  // an empty item between commas is skipped
         }
-        size_t blank = part.find_first_of(" \t");
-        std::string_view name = part.substr(0, blank);
-        std::string_view dir =
-            blank == std::string_view::npos ? std::string_view() : Trim(part.substr(blank));
         SortItem item;
-        if (dir.empty() || EqualsNoCase(dir, "a")) {
-            item.descending = false;
-        } else if (EqualsNoCase(dir, "d")) {
-            item.descending = true;
-        } else {
-            return false;
-        }
-        item.column = dw.ColumnIndex(name);
-        if (item.column < 0) {
-            if (!dw.IsComputedField(name)) return false;
-            item.computed = std::string(name);
-        }
+        if (!ParseSortItem(dw, part, item)) return false;
         if (items) items->push_back(std::move(item));
     }
     return true;
@@ -345,6 +396,8 @@ int DataWindow::Sort() {
         if (item.column >= 0) {
             keys.push_back(
                 KeysFromColumn(s.columns[static_cast<size_t>(item.column)], slots, item.descending));
+        } else if (item.expression) {
+            keys.push_back(KeysFromValues(ExpressionValues(*item.expression), item.descending));
         } else {
             keys.push_back(KeysFromValues(ComputedValues(item.computed), item.descending));
         }

@@ -30,7 +30,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +121,13 @@ class CompileResult {
 // Compiles `text` against `schema`. Names are resolved to field indices here; the compiled form never
 // looks a name up again. Never throws; any text gives an expression or an error.
 CompileResult Compile(std::string_view text, const Schema& schema);
+
+// `text` with each name (a field, function or keyword, as written) for which `replacement` answers a text
+// replaced by that text; quoted texts, numbers, blanks and the rest stay as they are. nullopt when `text`
+// does not read as the language's tokens.
+std::optional<std::string> ReplaceNames(
+    std::string_view text,
+    const std::function<std::optional<std::string>(std::string_view name)>& replacement);
 
 // An immutable compiled expression; one may be shared and evaluated by several callers at once.
 class CompiledExpression {

@@ -56,6 +56,11 @@ TEST_F(SortTest, Orders) {
         {"  n  a  ,  id  d  ", "4,7,5,2,6,3,1"},
         {"S A", "3,5,4,2,1,6,7"},  // names in any case
         {"", "1,2,3,4,5,6,7"},     // no criteria: the order stays
+        // Expressions over the fields, with or without a direction.
+        {"n * -1 A", "4,1,3,6,2,5,7"},
+        {"len(s) D, id", "7,1,2,4,6,5,3"},
+        {"if(s = \",\", 1, 2) A, id D", "7,6,5,4,3,2,1"},  // a comma inside a text or parentheses
+        {"n + 0 d,s", "3,1,6,2,5,7,4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.criteria);
@@ -70,7 +75,8 @@ TEST_F(SortTest, Orders) {
 TEST_F(SortTest, BadCriteriaKeepThePrevious) {
     DataStore dw("d_mixed");
     ASSERT_EQ(dw.SetSort("n D"), 1);
-    for (const char* bad : {"nosuch A", "n X", "n A B", "n A,, zz", "#9 A", "#0", "n Ascending"}) {
+    for (const char* bad : {"nosuch A", "n X", "n A B", "n A,, zz", "#9 A", "#0", "n Ascending", "n * A",
+                            "len(s D", "s D D", "nosuch(s) A"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(dw.SetSort(bad), -1);
         EXPECT_EQ(dw.Describe("DataWindow.Table.Sort"), "n D");

@@ -72,6 +72,29 @@ TEST(Names, ResolveInAnyCaseAndFunctionsTakeABlankBeforeTheParenthesis) {
                  });
 }
 
+TEST(Names, ReplacedWhereTheyStandAsNamesOnly) {
+    const auto city_to_town = [](std::string_view name) -> std::optional<std::string> {
+        if (name == "city" || name == "CITY") return "lookupdisplay(town)";
+        return std::nullopt;
+    };
+    const struct {
+        const char* text;
+        std::optional<std::string> replaced;
+    } cases[] = {
+        {"city = 'Oslo'", "lookupdisplay(town) = 'Oslo'"},
+        {"CITY in (\"city\", 'city~'s') or city2 = 1",
+         "lookupdisplay(town) in (\"city\", 'city~'s') or city2 = 1"},
+        {"  city  A , qty D", "  lookupdisplay(town)  A , qty D"},
+        {"xcity > 1 and city_t <> ''", "xcity > 1 and city_t <> ''"},
+        {"", ""},
+        {"city = 'open", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReplaceNames(c.text, city_to_town), c.replaced);
+    }
+}
+
 TEST(Precedence, NotBeforeAndBeforeOr) {
     MemoryTable t = KindsTable();
     t.AddRow({});

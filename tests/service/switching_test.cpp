@@ -4,13 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/strings.h"
 #include "platform/ui/datawindow_control.h"
 #include "platform/ui/focus.h"
 #include "tests/service/switching_fixture.h"
+#include "tests/support/road_host.h"
 #include "texts/language_table.h"
 
 namespace vandrelmark::testing {
@@ -685,6 +688,95 @@ TEST_F(SwitchingTest, InPrintPreviewTheButtonsShowAndTheSettingComesBack) {
         EXPECT_EQ(Describe("DataWindow.Print.Preview.Buttons"), c.buttons_off);
         EXPECT_EQ(dw().GetRow(), 3);
         EXPECT_EQ(dw().GetColumn(), 2);
+    }
+}
+
+// The emp_ids of the rows shown, in their order.
+Ids InOrder(UserRoadHost& host) {
+    Ids ids;
+    for (int64_t r = 1; r <= host.engine().RowCount(); ++r)
+        ids.push_back(host.engine().GetItem(r, "emp_id")->integer());
+    return ids;
+}
+
+bool NamesAField(const std::string& text) {
+    return rt::text::Lower(text).find("vlkztcmp_") != std::string::npos;
+}
+
+// A filter or sort of a drop-down or code-table column is written on its display-value field. What
+// switching off keeps of them names the expression the field stood for instead, so the rows and their
+// order stay, the host can filter and sort again, and the next switching on takes a live original.
+TEST(SwitchingOffKeepingADisplayFieldsFilterOrSort, KeepsTheRowsWithoutNamingTheField) {
+    const struct {
+        const char* label;
+        std::function<void(UserRoadHost&)> before;  // options, before switching on
+        std::function<void(UserRoadHost&)> road;    // what the user does while on
+        bool prompt_without_filter;  // the restore prompt answered with its filter box unticked
+    } cases[] = {
+        {"the original filter is not restored; status filtered through its list",
+         [](UserRoadHost& h) { h.service().restoreoriginalfilter = false; },
+         [](UserRoadHost& h) {
+             h.OpenPanel("status");
+             h.ClickValue("Retired");
+             h.ClickOk();
+         },
+         false},
+        {"the prompt's filter box unticked; grade filtered through its list",
+         [](UserRoadHost& h) { h.service().promptusertorestore = true; },
+         [](UserRoadHost& h) {
+             h.OpenPanel("grade");
+             h.ClickValue("Junior");
+             h.ClickOk();
+         },
+         true},
+        {"no original sort; dept sorted from the panel",
+         [](UserRoadHost& h) { ASSERT_EQ(h.engine().SetSort(""), 1); },
+         [](UserRoadHost& h) {
+             h.OpenPanel("dept");
+             h.ClickCommandRow(1);
+         },
+         false},
+        {"no original sort; grade sorted descending from the panel",
+         [](UserRoadHost& h) { ASSERT_EQ(h.engine().SetSort(""), 1); },
+         [](UserRoadHost& h) {
+             h.OpenPanel("grade");
+             h.ClickCommandRow(2);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        UserRoadHost host(UserRoadHost::AddOnGrid{});
+        c.before(host);
+        host.ClickFilterBox();
+        c.road(host);
+        const std::string filter = host.engine().Describe("DataWindow.Table.Filter");
+        const std::string sort = host.engine().Describe("DataWindow.Table.Sort");
+        ASSERT_TRUE(NamesAField(filter) || NamesAField(sort)) << filter << " / " << sort;
+        const Ids rows = InOrder(host);
+        if (c.prompt_without_filter) {
+            host.driver().Then([](rt::ui::Window& w) {
+                auto& prompt = dynamic_cast<w_vandrelmark_prompt_to_restore&>(w);
+                rt::ui::Click(*prompt.cbx_filter);
+                rt::ui::Click(*prompt.cb_ok);
+            });
+        }
+        host.ClickFilterBox();
+        ASSERT_FALSE(host.service().switched_on());
+        EXPECT_EQ(host.driver().remaining(), 0u);
+        EXPECT_FALSE(NamesAField(host.engine().Describe("DataWindow.Table.Filter")));
+        EXPECT_FALSE(NamesAField(host.engine().Describe("DataWindow.Table.Sort")));
+        EXPECT_FALSE(NamesAField(host.service().is_originalsort));
+        EXPECT_EQ(InOrder(host), rows);
+        EXPECT_EQ(host.engine().Filter(), 1);
+        EXPECT_EQ(host.engine().Sort(), 1);
+        EXPECT_EQ(InOrder(host), rows) << "filtered and sorted again by the host";
+
+        host.ClickFilterBox();
+        ASSERT_TRUE(host.service().switched_on());
+        EXPECT_FALSE(NamesAField(host.service().originalfilter()));
+        EXPECT_EQ(host.service().of_buildfilter("", 1), 0) << "the original filter joins as a live one";
+        EXPECT_EQ(InOrder(host), rows);
     }
 }
 
