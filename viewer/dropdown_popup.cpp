@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "platform/ui/context.h"
 #include "platform/ui/input.h"
@@ -40,6 +41,10 @@ void DropDownPopup::SyncFromRuntime() {
         return;
     }
     shown_ = rt::ui::Ref<rt::ui::DataWindowControl>(dw);
+    // A window of its own, but part of the window it drops from: a modal dialog's list takes the mouse.
+    winId();
+    if (QWindow* own = windowHandle(); own && own->transientParent() != widget->windowHandle())
+        own->setTransientParent(widget->windowHandle());
     const QRect place = DropDownRect(*dw);
     const QRect global(widget->mapToGlobal(place.topLeft()), place.size());
     if (geometry() != global) setGeometry(global);

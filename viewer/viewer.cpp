@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QInputMethod>
 #include <QScreen>
 #include <algorithm>
 
@@ -112,6 +113,8 @@ void Viewer::Sync() {
         painted_revision_ = context_.revision();
         for (const WidgetPtr& widget : widgets_)
             widget->update();
+        // An input method places its candidates at the edit's caret, which may have moved.
+        if (QInputMethod* im = QGuiApplication::inputMethod()) im->update(Qt::ImCursorRectangle);
     }
     // The list's window is made when a list first opens.
     if (!popup_ && OpenDropDown(context_)) popup_ = MakeLater<DropDownPopup>(*this);

@@ -12,8 +12,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QtTest/QTest>
 
 #include "platform/core/strings.h"
+#include "platform/ui/response.h"
 #include "tests/support/host_fixture.h"
 #include "tests/viewer/qt_app.h"
 #include "viewer/dropdown_list.h"
@@ -270,6 +272,55 @@ TEST_F(EditThroughTheViewer, TheOpenListIsAWindowOverTheGridThatTakesTheMouseAnd
     Click(popup, row_middle(2));
     EXPECT_EQ(Item(1, "country"), "FI") << "the third row shown, Finland";
     EXPECT_EQ(Popup(), nullptr);
+}
+
+// A response window holding the grid, as the add-on's dialogs hold their cells.
+class w_pick : public rt::ui::Window {
+  public:
+    w_pick() : Window("w_pick", rt::ui::WindowType::Response) {
+        ResizeWorkSpace(2000, 1200);
+        dw_1 = &AddControl<DataWindowControl>("dw_1");
+        dw_1->Move(50, 50);
+        dw_1->Resize(1800, 400);
+        dw_1->TabOrder = 10;
+        dw_1->SetDataObject("d_host");
+        dw_1->engine().InsertRow(0);
+        dw_1->engine().SetItem(1, "country", rt::Value::String("NO"));
+    }
+    DataWindowControl* dw_1;
+};
+
+TEST_F(EditThroughTheViewer, TheListOfAModalDialogTakesTheMouseFromTheWindowSystem) {
+    std::string picked;
+    bool popup_shown = false;
+    testing::Later(20, [&] {
+        auto* dialog = dynamic_cast<w_pick*>(rt::ui::ModalWindow());
+        ASSERT_NE(dialog, nullptr);
+        WindowWidget* widget = viewer_.WidgetFor(*dialog);
+        ASSERT_NE(widget, nullptr);
+        // Through the window system, which keeps the mouse from every window a modal one blocks.
+        const DataWindowControl::Area cell = *dialog->dw_1->ObjectArea("country", 1);
+        const rt::ui::Point at = dialog->dw_1->WindowPosition();
+        QTest::mouseClick(widget->windowHandle(), Qt::LeftButton, {},
+                          QPoint(PxX(at.x + cell.x + cell.width / 2), PxY(at.y + cell.y + cell.height / 2)));
+        viewer_.Sync();
+        DropDownPopup* popup = viewer_.drop_down_popup();
+        popup_shown = popup && popup->isVisible();
+        if (popup_shown) {
+            const int row = PxY(64);
+            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {},
+                              QPoint(popup->width() / 3, row * 2 + row / 2));
+        }
+        const rt::NString code = dialog->dw_1->engine().GetItemString(1, "country");
+        picked = code.IsNull() ? "null" : *code;
+        rt::ui::RunAsDispatch([&] { rt::ui::CloseWithReturn(*dialog, std::string()); });
+    });
+    rt::ui::RunAsDispatch([&] {
+        rt::ui::Ref<w_pick> dialog;
+        rt::ui::OpenWithParm(dialog, std::string(), &host_.window());
+    });
+    EXPECT_TRUE(popup_shown) << "a click on the cell drops the list";
+    EXPECT_EQ(picked, "DK") << "a click on the list's third row picks Denmark";
 }
 
 }  // namespace
