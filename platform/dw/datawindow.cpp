@@ -44,6 +44,7 @@ void DataWindow::Load(std::shared_ptr<const Definition> definition) {
     ShareDataOff();
     def_ = *definition;
     store_ = std::make_shared<RowStore>();
+    groups_.stale = true;
     initial_values_.clear();
     for (const ColumnDef& c : def_.columns) {
         store_->columns.emplace_back(c.type);
@@ -134,6 +135,7 @@ int64_t DataWindow::ModifiedCount() const {
 }
 
 void DataWindow::RowsChanged() {
+    groups_.stale = true;
     int64_t n = RowCount();
     if (current_row_ > n) current_row_ = n;
     if (current_row_ < 1 && n > 0) current_row_ = 1;
@@ -147,6 +149,7 @@ void DataWindow::RowsChanged() {
 }
 
 void DataWindow::RowsChangedShared() {
+    groups_.stale = true;
     int64_t n = RowCount();
     current_row_ = std::clamp<int64_t>(current_row_, n > 0 ? 1 : 0, n);
     first_visible_row_ = std::clamp<int64_t>(first_visible_row_, n > 0 ? 1 : 0, n);
@@ -272,6 +275,7 @@ int DataWindow::SetItem(int64_t row, const ColumnRef& column, const Value& value
     auto slot = SlotOf(row, Buffer::Primary);
     int c = ColumnIndex(column);
     if (!slot || c < 0) return -1;
+    groups_.stale = true;
     if (!store_->columns[static_cast<size_t>(c)].Set(*slot, value)) return -1;
     MarkModified(*slot);
     return 1;

@@ -264,8 +264,22 @@ class DataWindow {
     // Sorts the primary buffer by the criteria set (the object's own when none was set): stable, typed,
     // nulls first ascending, text case-folded first and then by bytes.
     int Sort();
-    // Recomputes group breaks (nothing to do beyond what Sort leaves).
+    // Recomputes the group breaks from the rows as they are now: 1.
     int GroupCalc();
+
+    // ---- Groups (groups.cpp) ----
+    // A new group of a level begins at a row whose values of that level's `by` fields differ from the row
+    // before, and a group of every inner level begins with it. The breaks follow the rows and their values
+    // (filtered, inserted, deleted, loaded, set), except that Sort keeps them at the row numbers where they
+    // were until GroupCalc, or the next change of the rows or their values, works them out again.
+
+    // The object's group levels (0 when it has none).
+    int GroupCount() const { return static_cast<int>(def_.groups.size()); }
+    // The outermost level whose group begins at `row` of the primary buffer (1 at the first row, where a
+    // group of every level begins); 0 where none begins, for a row that does not exist, and without groups.
+    int GroupStartLevel(int64_t row) const;
+    // The outermost level whose group ends at `row`: the level beginning at the next row, 1 at the last.
+    int GroupEndLevel(int64_t row) const;
 
     // ---- What a control needs to paint and hit-test (DataWindow units) ----
 
@@ -288,14 +302,36 @@ class DataWindow {
     // The text a column or computed field shows at `row`: a code table's or drop-down child's display
     // value, else the value in its display format; "" for a null or for no such row or field.
     std::string DisplayText(int64_t row, const ColumnRef& field) const;
-    // What lies at point (x, y) of a control's content area `area_height` high (DataWindow units, the
-    // horizontal scroll already added to x): the header band at the top, detail rows from the first visible
-    // row down, the footer at the bottom; foreground objects over all of them. The object is the topmost
-    // visible one containing the point ("" for none); row is the detail row under the point (0 outside
-    // the detail area). Group bands are not laid out.
-    struct Hit {
-        std::string band;  // "header", "detail", "footer", "foreground", or "" below the last row
+
+    // ---- Band layout (band_layout.cpp) ----
+    // One band as a control's content shows it, in DataWindow units from the content's top.
+    struct BandStrip {
+        std::string band;  // "header", "header.N", "detail", "trailer.N", "summary" or "footer"
+        // The row the band shows: a detail band's own row, a group header's first row of the group, a
+        // trailer's last; 0 for the header, summary and footer.
         int64_t row = 0;
+        int64_t top = 0;
+        int64_t height = 0;
+    };
+    // The bands a content area `area_height` high shows: the header at the top; from the first visible
+    // row on, each row's group headers where its groups begin (outermost first), its detail band and its
+    // trailers where its groups end (innermost first); after the last row the summary; each as far as it
+    // begins above the footer, which lies at the bottom. Bands 0 high are left out. Top to bottom, the
+    // footer last.
+    std::vector<BandStrip> LayBands(int64_t area_height) const;
+    // Whether every band from row 1 on, the summary and the footer show in full in `area_height`.
+    bool FitsInHeight(int64_t area_height) const;
+    // The first visible row from which the last row, its trailers and the summary show in full above the
+    // footer (the last row itself when they cannot; 0 without rows).
+    int64_t LastPageFirstRow(int64_t area_height) const;
+    // The width of the bands: the right edge of the rightmost object that is not in the foreground.
+    int64_t ContentWidth() const;
+    // What lies at point (x, y) of a content area `area_height` high (the horizontal scroll already added
+    // to x), by the bands LayBands places: the topmost visible object containing the point ("" for none),
+    // foreground objects over every band.
+    struct Hit {
+        std::string band;  // a BandStrip's band or "foreground"; "" where no band lies (below the rows)
+        int64_t row = 0;   // the row of the band under the point (a BandStrip's row)
         std::string object;
     };
     Hit HitTest(int64_t x, int64_t y, int64_t area_height) const;
@@ -390,6 +426,16 @@ class DataWindow {
 
     std::vector<std::pair<std::string, std::unique_ptr<DataWindow>>> children_;  // by column name
     mutable std::unique_ptr<ExprCache> exprs_;
+
+    // The group breaks (groups.cpp): per row of the primary buffer (index 0 unused), the outermost level
+    // whose group begins there; worked out when first asked for after `stale` was set.
+    struct GroupBreaks {
+        std::vector<int32_t> start;
+        bool stale = true;
+    };
+    mutable GroupBreaks groups_;
+    // The breaks as they are now, worked out when stale.
+    const std::vector<int32_t>& Breaks() const;
 };
 
 // A DataWindow without a control.

@@ -389,6 +389,7 @@ int DataWindow::Sort() {
     if (!ParseSortCriteria(*this, sort_, &items)) return -1;
     RowStore& s = *store_;
     if (items.empty() || s.primary.size() < 2) return 1;
+    Breaks();  // the groups as they are before the sort stay at their row numbers until GroupCalc
     const std::vector<uint32_t>& slots = s.primary;
     std::vector<KeyColumn> keys;
     keys.reserve(items.size());
@@ -450,11 +451,9 @@ int DataWindow::Sort() {
     for (size_t r = 0; r < n; ++r)
         sorted[r] = slots[order[r].index];
     s.ReorderPrimary(std::move(sorted));
+    std::vector<int32_t> breaks = std::move(groups_.start);
     RowsChanged();
-    return 1;
-}
-
-int DataWindow::GroupCalc() {
+    groups_ = {std::move(breaks), false};
     return 1;
 }
 

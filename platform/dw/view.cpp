@@ -67,48 +67,6 @@ std::optional<DataWindow::Rect> DataWindow::ObjectRect(std::string_view object) 
     return r;
 }
 
-DataWindow::Hit DataWindow::HitTest(int64_t x, int64_t y, int64_t area_height) const {
-    Hit hit;
-    int64_t header = BandHeight("header"), detail = BandHeight("detail"), footer = BandHeight("footer");
-    // The band and row under the point, and the point within that band.
-    int64_t band_y = y;
-    if (y < header) {
-        hit.band = "header";
-    } else if (area_height > 0 && y >= area_height - footer) {
-        hit.band = "footer";
-        band_y = y - (area_height - footer);
-    } else if (detail > 0 && FirstVisibleRow() > 0) {
-        int64_t offset = (y - header) / detail;
-        int64_t row = FirstVisibleRow() + offset;
-        if (row <= RowCount()) {
-            hit.band = "detail";
-            hit.row = row;
-            band_y = y - header - offset * detail;
-        }
-    }
-    auto topmost = [&](std::string_view band, int64_t py, int64_t row) -> std::string {
-        for (auto it = def_.objects.rbegin(); it != def_.objects.rend(); ++it) {
-            const ObjectDef& o = *it;
-            const AttrValue* b = o.attrs.Find("band");
-            if (o.name.empty() || !b || !EqualsNoCase(b->raw, band)) continue;
-            if (AttributeAt(o.name, "visible", row) == "0") continue;
-            auto r = ObjectRect(o.name);
-            if (r && x >= r->x && x < r->x + std::max<int64_t>(r->width, 1) && py >= r->y &&
-                py < r->y + std::max<int64_t>(r->height, 1)) {
-                return o.name;
-            }
-        }
-        return "";
-    };
-    std::string fore = topmost("foreground", y, hit.row);
-    if (!fore.empty()) {
-        hit.object = fore;
-        return hit;
-    }
-    if (!hit.band.empty()) hit.object = topmost(hit.band, band_y, hit.row);
-    return hit;
-}
-
 std::string DataWindow::AttributeAt(std::string_view object, std::string_view attribute, int64_t row) const {
     int i = def_.FindObject(object);
     if (i < 0) return "!";

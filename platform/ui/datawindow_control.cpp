@@ -1,27 +1,15 @@
-// The DataWindow control: its frame, where bands, rows and objects lie under scrolling and zoom, hit tests,
-// and the runtime's pointer, click, button and key handling.
+// The DataWindow control: its engine, scrolling, and the runtime's pointer, click, button and key handling
+// (where things lie is datawindow_geometry.cpp).
 #include "platform/ui/datawindow_control.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/decimal.h"
-#include "platform/core/rounding.h"
 #include "platform/ui/context.h"
 #include "platform/ui/text.h"
 #include "platform/ui/units.h"
 
 namespace rt::ui {
-
-namespace {
-
-int64_t Number(std::string_view text) {
-    auto d = Decimal::Parse(text);
-    auto i = d ? d->RoundToInt64() : std::nullopt;
-    return i.value_or(0);
-}
-
-}  // namespace
 
 std::string TraceText(const DwObject& dwo) {
     return "'" + dwo.name + "'";
@@ -53,168 +41,6 @@ int DataWindowControl::SetRowFocusIndicator(RowFocusIndicator indicator) {
     row_focus_indicator_ = indicator;
     if (Context* ctx = context()) ctx->NoteChange();
     return 1;
-}
-
-// ---- Geometry ---------------------------------------------------------------------------------------------
-
-DataWindowControl::Area DataWindowControl::Content() const {
-    const int32_t frame_x = Resizable ? kFrameWidth : 0;
-    const int32_t frame_y = Resizable ? kFrameHeight : 0;
-    Area a;
-    a.x = frame_x;
-    a.y = frame_y + (TitleBar ? kTitleBarHeight : 0);
-    a.width = std::max<int32_t>(0, Width - 2 * frame_x - (VScrollBar ? kScrollBarWidth : 0));
-    a.height = std::max<int32_t>(0, Height - a.y - frame_y - (HScrollBar ? kScrollBarHeight : 0));
-    if (EqualsIgnoringCase(engine_->GetProperty("DataWindow.Print.Preview"), "yes")) {
-        // The page: after its left and top margins (DataWindow units), and the rulers when shown.
-        const bool rulers =
-            EqualsIgnoringCase(engine_->GetProperty("DataWindow.Print.Preview.Rulers"), "yes");
-        const int32_t left =
-            RoundToInt32(static_cast<double>(Number(engine_->GetProperty("DataWindow.Print.Margin.Left"))) /
-                         UnitsPerRuntimeUnitX()) +
-            (rulers ? kRulerWidth : 0);
-        const int32_t top =
-            RoundToInt32(static_cast<double>(Number(engine_->GetProperty("DataWindow.Print.Margin.Top"))) /
-                         UnitsPerRuntimeUnitY()) +
-            (rulers ? kRulerHeight : 0);
-        const int32_t dx = std::clamp<int32_t>(left, 0, a.width);
-        const int32_t dy = std::clamp<int32_t>(top, 0, a.height);
-        a.x += dx;
-        a.y += dy;
-        a.width -= dx;
-        a.height -= dy;
-    }
-    return a;
-}
-
-double DataWindowUnitsPerRuntimeUnit(const dw::DataWindow& dw, Axis axis) {
-    const std::string units = dw.Describe("DataWindow.Units");
-    const bool across = axis == Axis::Horizontal;
-    if (units == "1") return PixelsPerUnit(axis);
-    if (units == "2") return 197.0 / (across ? 87.0 : 76.0);
-    if (units == "3") return 502.0 / (across ? 87.0 : 76.0);
-    return 1.0;
-}
-
-double DataWindowControl::UnitsPerRuntimeUnitX() const {
-    return DataWindowUnitsPerRuntimeUnit(*engine_, Axis::Horizontal);
-}
-
-double DataWindowControl::UnitsPerRuntimeUnitY() const {
-    return DataWindowUnitsPerRuntimeUnit(*engine_, Axis::Vertical);
-}
-
-int64_t DataWindowControl::ZoomPercent() const {
-    const int64_t z = Number(engine_->Describe("DataWindow.Zoom"));
-    return z > 0 ? z : 100;
-}
-
-int64_t DataWindowControl::HorizontalScrollPosition() const {
-    return Number(engine_->GetProperty("DataWindow.HorizontalScrollPosition"));
-}
-
-namespace {
-// The content's height in DataWindow units.
-double ContentHeightInUnits(const DataWindowControl& c) {
-    return c.Content().height * c.UnitsPerRuntimeUnitY() * 100.0 / static_cast<double>(c.ZoomPercent());
-}
-}  // namespace
-
-int64_t DataWindowControl::VisibleRowCount() const {
-    const int64_t rows = engine_->RowCount();
-    if (rows == 0) return 0;
-    const int64_t row_height = engine_->BandHeight("detail");
-    if (row_height <= 0) return rows;
-    const double room =
-        ContentHeightInUnits(*this) - engine_->BandHeight("header") - engine_->BandHeight("footer");
-    const int64_t count = static_cast<int64_t>(std::floor(room / static_cast<double>(row_height)));
-    return std::clamp<int64_t>(count, 1, rows);
-}
-
-std::optional<int64_t> DataWindowControl::BandTop(std::string_view band, int64_t row) const {
-    const int64_t header = engine_->BandHeight("header");
-    const int64_t footer = engine_->BandHeight("footer");
-    const int64_t row_height = engine_->BandHeight("detail");
-    const double bottom = ContentHeightInUnits(*this) - static_cast<double>(footer);
-    const int64_t first = engine_->FirstVisibleRow();
-    const int64_t rows = engine_->RowCount();
-    if (EqualsIgnoringCase(band, "header") || EqualsIgnoringCase(band, "foreground")) return 0;
-    if (EqualsIgnoringCase(band, "footer")) return static_cast<int64_t>(std::floor(bottom));
-    if (EqualsIgnoringCase(band, "detail")) {
-        if (row < 1 || row > rows || row < first) return std::nullopt;
-        const int64_t top = header + (row - first) * row_height;
-        if (static_cast<double>(top) >= bottom) return std::nullopt;
-        return top;
-    }
-    return std::nullopt;
-}
-
-std::optional<DataWindowControl::Area> DataWindowControl::ObjectArea(std::string_view object,
-                                                                     int64_t row) const {
-    const dw::Definition& def = engine_->definition();
-    const int index = def.FindObject(object);
-    if (index < 0) return std::nullopt;
-    const dw::ObjectDef& o = def.objects[static_cast<size_t>(index)];
-    auto rect = engine_->ObjectRect(object);
-    if (!rect) return std::nullopt;
-    const dw::AttrValue* band_attr = o.attrs.Find("band");
-    const std::string band = band_attr ? std::string(band_attr->Default()) : "detail";
-    auto top = BandTop(band, row);
-    if (!top) return std::nullopt;
-    const Area content = Content();
-    const double zoom = static_cast<double>(ZoomPercent()) / 100.0;
-    const double fx = UnitsPerRuntimeUnitX(), fy = UnitsPerRuntimeUnitY();
-    const double scroll = static_cast<double>(HorizontalScrollPosition());
-    Area a;
-    a.x = content.x + RoundToInt32((static_cast<double>(rect->x) - scroll) * zoom / fx);
-    a.y = content.y + RoundToInt32(static_cast<double>(*top + rect->y) * zoom / fy);
-    a.width = RoundToInt32(static_cast<double>(rect->width) * zoom / fx);
-    a.height = RoundToInt32(static_cast<double>(rect->height) * zoom / fy);
-    return a;
-}
-
-// ---- Hit testing
-// --------------------------------------------------------------------------------------------
-
-bool DataWindowControl::ToDataWindowUnits(Point local, double& x, double& y) const {
-    const Area content = Content();
-    const int32_t cx = local.x - content.x, cy = local.y - content.y;
-    if (cx < 0 || cy < 0 || cx >= content.width || cy >= content.height) return false;
-    const double unzoom = 100.0 / static_cast<double>(ZoomPercent());
-    x = cx * UnitsPerRuntimeUnitX() * unzoom;
-    y = cy * UnitsPerRuntimeUnitY() * unzoom;
-    return true;
-}
-
-DwHit DataWindowControl::HitTestAt(Point local) const {
-    DwHit hit;
-    double x = 0, y = 0;
-    if (!ToDataWindowUnits(local, x, y)) return hit;
-    x += static_cast<double>(HorizontalScrollPosition());
-    // The engine lays the bands out and finds the object; the control only undid its frame, zoom and units.
-    const dw::DataWindow::Hit at =
-        engine_->HitTest(static_cast<int64_t>(std::floor(x)), static_cast<int64_t>(std::floor(y)),
-                         static_cast<int64_t>(std::floor(ContentHeightInUnits(*this))));
-    hit.row = at.row;
-    hit.object.band = at.band;
-    hit.object.name = at.object;
-    if (!at.object.empty()) {
-        const dw::Definition& def = engine_->definition();
-        const int index = def.FindObject(at.object);
-        if (index >= 0) {
-            const dw::ObjectDef& o = def.objects[static_cast<size_t>(index)];
-            hit.object.type = o.kind;
-            const dw::AttrValue* band = o.attrs.Find("band");
-            if (band && EqualsIgnoringCase(band->Default(), "foreground")) hit.object.band = "foreground";
-        }
-    }
-    return hit;
-}
-
-std::string DataWindowControl::GetObjectAtPointer() const {
-    DwHit hit = HitTestAt({PointerX(), PointerY()});
-    if (hit.object.name.empty()) return "";
-    return hit.object.name + "\t" + std::to_string(hit.row);
 }
 
 // ---- Scrolling
@@ -252,6 +78,9 @@ void DataWindowControl::EnsureVisible(int64_t row) {
     } else if (shown > 0 && row >= first + shown) {
         engine_->SetFirstVisibleRow(row - shown + 1);
     }
+    // Group headers and trailers take room too: scroll on until the row shows in full.
+    while (engine_->FirstVisibleRow() < row && !LaidOut().ShowsRow(row))
+        engine_->SetFirstVisibleRow(engine_->FirstVisibleRow() + 1);
 }
 
 void DataWindowControl::MoveToRow(int64_t row) {
@@ -310,7 +139,9 @@ void DataWindowControl::InputPress(Point local) {
     }
     Ref<Control> self(this);
     const long result = clicked(local.x, local.y, hit.row, hit.object);
-    if (!IsValid(self) || result == 1 || hit.row <= 0) return;
+    // A group header or trailer names its group's row, which a click there does not make current.
+    const bool group_band = hit.object.band.find('.') != std::string::npos;
+    if (!IsValid(self) || result == 1 || hit.row <= 0 || group_band) return;
     // The item under the pointer becomes current and takes the edit.
     int column = 0;
     if (hit.object.type == "column") {

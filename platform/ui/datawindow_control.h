@@ -9,11 +9,14 @@
 //   dw.buttonclicked.Bind(...);               // (row, actionreturncode, dwo): the pressed button object
 //
 // Layout inside the control, in runtime units: the resizable frame (kFrameWidth across, kFrameHeight down)
-// and the title bar (kTitleBarHeight) come first; then the content, laid out by the engine: the header band
-// at its top, the detail rows from the first visible row down, the footer band at its bottom (summary and
-// group bands are not laid out). Objects of the foreground band lie over everything, placed from the
-// content's top; like every band they move left with the horizontal scroll position. The vertical scroll bar
-// takes kScrollBarWidth off the content's right side, the horizontal one kScrollBarHeight off its bottom.
+// and the title bar (kTitleBarHeight) come first; then the content, laid out by the engine (LayBands): the
+// header band at its top, from the first visible row down each row with its group headers and trailers,
+// the summary after the last row, the footer band at its bottom. Objects of the foreground band lie over
+// everything, placed from the content's top; like every band they move left with the horizontal scroll
+// position. A scroll bar shows only when its property is on and the content needs it: the vertical one
+// when not every band from row 1 on fits (or the rows are scrolled down), taking kScrollBarWidth off the
+// content's right side; the horizontal one when the bands are wider than the content (or scrolled
+// across), taking kScrollBarHeight off its bottom.
 // In print preview the content begins after the print margins (Print.Margin.Left and .Top, DataWindow
 // units) and, when Print.Preview.Rulers is on, after the rulers (kRulerWidth across, kRulerHeight down).
 // DataWindow units convert to runtime units by the object's Units (the same factors as the filter service
@@ -66,7 +69,9 @@ namespace rt::ui {
 struct DwObject {
     std::string name;  // "" over no object
     std::string type;  // "button", "column", "text", "compute", ... ("" over no object)
-    std::string band;  // "header", "detail", "footer", "foreground"; "" outside the bands or below the rows
+    // "header", "header.N", "detail", "trailer.N", "summary", "footer", "foreground"; "" outside the
+    // bands or below the rows
+    std::string band;
     friend bool operator==(const DwObject&, const DwObject&) = default;
 };
 std::string TraceText(const DwObject& dwo);
@@ -74,7 +79,9 @@ std::string TraceText(const DwObject& dwo);
 // What lies under a point of the control.
 struct DwHit {
     DwObject object;  // its band is where the point is, also over no object
-    int64_t row = 0;  // the detail row under the point, 0 elsewhere
+    // The row of the band under the point: a detail row, a group header's first row, a trailer's last
+    // row; 0 elsewhere.
+    int64_t row = 0;
 };
 
 enum class RowFocusIndicator : uint8_t { Off, FocusRect, Hand };
@@ -147,24 +154,53 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     struct Area {
         int32_t x = 0, y = 0, width = 0, height = 0;
     };
-    // Where the bands are shown: inside the frame and title bar, beside the scroll bars, and in print
-    // preview inside the margins and rulers.
+    // Everything the control shows, laid out once: a paint asks it for every object.
+    class Geometry {
+      public:
+        // Where the bands are shown: inside the frame and title bar, beside the scroll bars that show,
+        // and in print preview inside the margins and rulers.
+        Area content;
+        bool vertical_bar = false, horizontal_bar = false;
+        // The bands in the content, in DataWindow units (unzoomed) from its top, and the content's height
+        // in those units.
+        std::vector<dw::DataWindow::BandStrip> bands;
+        int64_t height = 0;
+
+        // Where a band begins in the content (DataWindow units, unzoomed): the header and the foreground at
+        // 0, the footer at the bottom, a row's band at `row`; nullopt when it is not shown.
+        std::optional<int64_t> BandTop(std::string_view band, int64_t row = 0) const;
+        // An object's rectangle in control coordinates at `row` (objects of a row's bands).
+        std::optional<Area> ObjectArea(std::string_view object, int64_t row = 0) const;
+        // Whether the detail band of `row` shows in full.
+        bool ShowsRow(int64_t row) const;
+
+      private:
+        friend class DataWindowControl;
+        const DataWindowControl* control_ = nullptr;
+        double fx_ = 1, fy_ = 1, zoom_ = 1, scroll_ = 0;
+    };
+    Geometry LaidOut() const;
+    // The parts of LaidOut(), each laid out afresh.
     Area Content() const;
+    bool ShowsVerticalScrollBar() const { return LaidOut().vertical_bar; }
+    bool ShowsHorizontalScrollBar() const { return LaidOut().horizontal_bar; }
+    // The first visible row from which the last row, its trailers and the summary show (0 without rows).
+    int64_t LastPageFirstRow() const;
     // DataWindow units per runtime unit, across and down, from the object's Units.
     double UnitsPerRuntimeUnitX() const;
     double UnitsPerRuntimeUnitY() const;
     // The DataWindow's Zoom, in percent (100 when it is not a positive number).
     int64_t ZoomPercent() const;
-    // Where a band begins in the content, in DataWindow units (unzoomed), for `row` in the detail band;
+    // Where a band begins in the content, in DataWindow units (unzoomed), for `row` in a row's band;
     // nullopt when the band or row is not shown.
     std::optional<int64_t> BandTop(std::string_view band, int64_t row = 0) const;
-    // An object's rectangle in control coordinates at `row` (detail objects) under the current scrolling;
-    // nullopt for an unknown object, or a detail object of a row not shown.
+    // An object's rectangle in control coordinates at `row` (objects of a row's bands) under the current
+    // scrolling; nullopt for an unknown object, or an object of a band not shown at that row.
     std::optional<Area> ObjectArea(std::string_view object, int64_t row = 0) const;
 
     // ---- Hit testing ----
     // The band, row and topmost visible object (foreground objects first) under `local`, from the engine's
-    // hit test in DataWindow units.
+    // hit test in DataWindow units over the same layout.
     DwHit HitTestAt(Point local) const;
     // The object under the pointer: "name<TAB>row" (row 0 outside the detail rows), "" over no object.
     std::string GetObjectAtPointer() const;
@@ -349,8 +385,6 @@ class DataWindowControl : public Control, private dw::ItemEditor {
 
     void MoveToRow(int64_t row);
     void EnsureVisible(int64_t row);
-    // A point of the control in DataWindow units of the content (scroll and zoom undone); false outside.
-    bool ToDataWindowUnits(Point local, double& x, double& y) const;
 
     std::unique_ptr<dw::DataWindow> engine_;
     RowFocusIndicator row_focus_indicator_ = RowFocusIndicator::Off;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/focus.h"
+#include "platform/ui/input.h"
 #include "tests/support/host_fixture.h"
 
 namespace rt::ui {
@@ -34,9 +35,9 @@ button(band=foreground text="" x="827" y="16" height="64" width="73" name=b_drop
 text(band=footer text="End" x="0" y="0" height="40" width="300" name=t_end )
 )srd";
 
-// 30 rows: id = row, city "c<row>", flag 1 except row 4 (its city is hidden).
-void Fill(ScriptedHost& host) {
-    for (int i = 1; i <= 30; ++i) {
+// `rows` rows: id = row, city "c<row>", flag 1 except row 4 (its city is hidden).
+void Fill(ScriptedHost& host, int rows = 30) {
+    for (int i = 1; i <= rows; ++i) {
         host.AddRows({{std::to_string(i), "c" + std::to_string(i), i == 4 ? "0" : "1"}});
     }
 }
@@ -195,6 +196,95 @@ TEST(DataWindowControlTest, ObjectAreasAndUnits) {
     EXPECT_EQ(area->x, 132) << "300 / 2.264368";
     dw.engine().Modify("DataWindow.Units=1");
     EXPECT_NEAR(dw.UnitsPerRuntimeUnitX(), 0.217379, 1e-6) << "pixels";
+}
+
+TEST(DataWindowControlTest, AScrollBarShowsAndTakesRoomOnlyWhenTheContentNeedsIt) {
+    struct Case {
+        const char* label;
+        bool vscroll, hscroll;
+        int rows;
+        int32_t width, height;  // the control's
+        std::function<void(DataWindowControl&)> prepare;
+        bool vertical, horizontal;
+    };
+    auto nothing = [](DataWindowControl&) {};
+    // The bands reach 1200 across (b_go's right edge); 16 rows of 100 fit between the header and footer
+    // of a control 1800 high: 80 + 1600 + 40 = 1720.
+    const Case cases[] = {
+        {"sixteen rows fit", true, false, 16, 3000, 1800, nothing, false, false},
+        {"seventeen do not", true, false, 17, 3000, 1800, nothing, true, false},
+        {"no rows", true, true, 0, 3000, 1800, nothing, false, false},
+        {"rows that fit, scrolled down", true, false, 10, 3000, 1800,
+         [](DataWindowControl& d) { d.ScrollVertically(3); }, true, false},
+        {"the property off", false, false, 30, 3000, 1800, nothing, false, false},
+        {"bands wider than the control", false, true, 3, 3000, 1800,
+         [](DataWindowControl& d) { d.engine().Modify("b_go.x='3500'"); }, false, true},
+        {"scrolled across", false, true, 3, 3000, 1800,
+         [](DataWindowControl& d) { d.ScrollHorizontally(100); }, false, true},
+        {"the bands just fit across", true, true, 3, 1200, 1800, nothing, false, false},
+        {"the vertical bar's room needs the horizontal one", true, true, 30, 1200, 1800, nothing, true, true},
+        {"the rows just fit down", true, true, 16, 3000, 1720, nothing, false, false},
+        {"the horizontal bar's room needs the vertical one", true, true, 16, 3000, 1720,
+         [](DataWindowControl& d) { d.engine().Modify("b_go.x='3500'"); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HostOptions options;
+        options.vscroll = c.vscroll;
+        options.hscroll = c.hscroll;
+        options.dw_width = c.width;
+        options.dw_height = c.height;
+        ScriptedHost host(kGrid, options);
+        Fill(host, c.rows);
+        DataWindowControl& dw = host.dw();
+        c.prepare(dw);
+        EXPECT_EQ(dw.ShowsVerticalScrollBar(), c.vertical);
+        EXPECT_EQ(dw.ShowsHorizontalScrollBar(), c.horizontal);
+        const DataWindowControl::Area content = dw.Content();
+        EXPECT_EQ(content.width, c.width - (c.vertical ? DataWindowControl::kScrollBarWidth : 0));
+        EXPECT_EQ(content.height, c.height - (c.horizontal ? DataWindowControl::kScrollBarHeight : 0));
+    }
+}
+
+TEST(DataWindowControlTest, GroupBandsAreLaidOutHitAndScrolledThrough) {
+    // kGrid grouped by flag: rows 1 to 3, row 4 and rows 5 to 30, each group under a header 60 high and
+    // over a trailer 40 high.
+    std::string grouped = kGrid;
+    grouped.insert(grouped.find("text(band=header"),
+                   "group(level=1 header.height=60 trailer.height=40 by=(\"flag\") )\n"
+                   "column(band=header.1 id=3 x=\"0\" y=\"0\" height=\"60\" width=\"300\" name=flag_h )\n");
+    ScriptedHost host(grouped);
+    Fill(host);
+    DataWindowControl& dw = host.dw();
+    dw.SetFocus();
+    std::vector<std::string> clicks;
+    dw.clicked.Bind([&](int32_t, int32_t, int64_t row, DwObject dwo) {
+        clicks.push_back(dwo.band + " " + std::to_string(row) + " " + dwo.name);
+        return 0L;
+    });
+    // Row 4's group header: below the header (80), rows 1 to 3 with their group's bands (60 + 300 + 40).
+    const auto flag_h = dw.ObjectArea("flag_h", 4);
+    ASSERT_TRUE(flag_h.has_value());
+    EXPECT_EQ(flag_h->y, 80 + 60 + 300 + 40);
+    EXPECT_EQ(dw.ObjectArea("id", 4)->y, 80 + 60 + 300 + 40 + 60 + 10);
+    EXPECT_FALSE(dw.ObjectArea("flag_h", 2).has_value()) << "no group begins at row 2";
+    dw.engine().SetRow(2);
+    ClickAt(host.window(), host.dw().X + 100, host.dw().Y + flag_h->y + 20);
+    EXPECT_THAT(clicks, ElementsAre("header.1 4 flag_h"));
+    EXPECT_EQ(dw.engine().GetRow(), 2) << "a click on a group header leaves the current row";
+    // Down through the rows: each row the key reaches shows in full, its group bands around it.
+    for (int64_t row = 3; row <= 20; ++row) {
+        SCOPED_TRACE(row);
+        PressKey(KeyCode::Down);
+        ASSERT_EQ(dw.engine().GetRow(), row);
+        EXPECT_TRUE(dw.LaidOut().ShowsRow(row));
+    }
+    // The last page shows the last row and its trailer above the footer.
+    dw.ScrollVertically(dw.LastPageFirstRow());
+    const auto last = dw.ObjectArea("id", 30);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_LE(last->y - 10 + 100 + 40, dw.Content().height - 40);
+    EXPECT_FALSE(dw.ObjectArea("id", dw.LastPageFirstRow() - 1).has_value());
 }
 
 TEST(DataWindowControlTest, PrintPreviewMovesTheContentByTheMarginsAndRulers) {
