@@ -17,6 +17,10 @@ namespace {
 
 using rt::ui::DataWindowControl;
 
+// A held arrow or page press repeats after this delay, at this interval (milliseconds).
+constexpr int kRepeatDelayMs = 500;
+constexpr int kRepeatIntervalMs = 50;
+
 DataWindowControl* DataWindowAt(rt::ui::Window& window, QPoint pixel) {
     const rt::ui::Hit hit = rt::ui::HitTest(window, UnitsAt(pixel));
     if (!hit.control || hit.control->TypeOf() != rt::ui::ObjectType::DataWindow) return nullptr;
@@ -59,7 +63,8 @@ BarPress PressOnBar(const ScrollBar& bar, QPoint pixel) {
     const bool vertical = bar.orientation == Qt::Vertical;
     const int64_t step = vertical ? 1 : bar.page / 10 + 1;
     BarPress press;
-    switch (style->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, local, nullptr)) {
+    press.part = style->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, local, nullptr);
+    switch (press.part) {
         case QStyle::SC_ScrollBarAddLine:
             press.target = bar.value + step;
             break;
@@ -102,8 +107,21 @@ std::optional<int64_t> ThumbTarget(const ScrollBar& bar, QPoint pixel, int grab)
     return bar.minimum + std::llround(fraction * static_cast<double>(bar.maximum - bar.minimum));
 }
 
+ChromeDrag::ChromeDrag() {
+    QObject::connect(&repeat_, &QTimer::timeout, [this] {
+        repeat_.setInterval(kRepeatIntervalMs);
+        // Only while the pointer stays on the part held down: a page press ends where the thumb reaches it.
+        DataWindowControl* dw = dw_.get();
+        const auto bar = dw && kind_ == Kind::Repeat ? BarOf(*dw, orientation_) : std::nullopt;
+        if (!bar || !bar->rect.contains(pointer_)) return;
+        const BarPress press = PressOnBar(*bar, pointer_);
+        if (press.part == part_ && press.target) ScrollTo(*dw, orientation_, *press.target);
+    });
+}
+
 bool ChromeDrag::Press(rt::ui::Window& window, QPoint pixel) {
     kind_ = Kind::None;
+    repeat_.stop();
     DataWindowControl* dw = DataWindowAt(window, pixel);
     if (!dw) return false;
     for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
@@ -111,11 +129,18 @@ bool ChromeDrag::Press(rt::ui::Window& window, QPoint pixel) {
         if (!bar || !bar->rect.contains(pixel)) continue;
         const BarPress press = PressOnBar(*bar, pixel);
         if (press.target) ScrollTo(*dw, orientation, *press.target);
+        dw_ = rt::ui::Ref<DataWindowControl>(dw);
+        orientation_ = orientation;
         if (press.grab) {
             kind_ = Kind::Thumb;
-            dw_ = rt::ui::Ref<DataWindowControl>(dw);
-            orientation_ = orientation;
             grab_ = *press.grab;
+        } else if (press.target) {
+            // Held down, the press goes on after a moment.
+            kind_ = Kind::Repeat;
+            part_ = press.part;
+            pointer_ = pixel;
+            repeat_.setInterval(kRepeatDelayMs);
+            repeat_.start();
         }
         return true;
     }
@@ -134,9 +159,12 @@ void ChromeDrag::Move(QPoint pixel) {
     DataWindowControl* dw = dw_.get();
     if (!dw) {
         kind_ = Kind::None;
+        repeat_.stop();
         return;
     }
-    if (kind_ == Kind::Thumb) {
+    if (kind_ == Kind::Repeat) {
+        pointer_ = pixel;
+    } else if (kind_ == Kind::Thumb) {
         const auto bar = BarOf(*dw, orientation_);
         if (!bar) return;
         if (const auto target = ThumbTarget(*bar, pixel, grab_)) ScrollTo(*dw, orientation_, *target);
@@ -160,6 +188,7 @@ void ChromeDrag::Move(QPoint pixel) {
 void ChromeDrag::Release(QPoint pixel) {
     if (active()) Move(pixel);
     kind_ = Kind::None;
+    repeat_.stop();
     dw_.Reset();
 }
 

@@ -1,5 +1,6 @@
 // The mouse on what the viewer draws around a DataWindow's content: a press on a scroll bar scrolls (a
-// step, a page, or the thumb dragged), and a press on a header text's right edge drags it to resize the
+// step, a page, or the thumb dragged; an arrow or the bar beside the thumb held down goes on scrolling
+// while the pointer stays on it), and a press on a header text's right edge drags it to resize the
 // column. Such a press is the window system's, not the runtime's: it never reaches the runtime's input.
 // After each change of a column's width the control's event "ue_layoutchanged" is triggered by name, so
 // that a host which declares it hears that the layout changed (and can re-place what lies over the
@@ -7,6 +8,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QStyle>
+#include <QTimer>
 #include <Qt>
 #include <cstdint>
 #include <optional>
@@ -25,6 +28,7 @@ inline constexpr const char* kLayoutChangedEvent = "ue_layoutchanged";
 // an arrow, a page beside the thumb, within the bar's range), or, on the thumb, where along it the thumb was
 // taken.
 struct BarPress {
+    QStyle::SubControl part = QStyle::SC_None;  // what the press fell on
     std::optional<int64_t> target;
     std::optional<int> grab;
 };
@@ -35,6 +39,8 @@ std::optional<int64_t> ThumbTarget(const ScrollBar& bar, QPoint pixel, int grab)
 
 class ChromeDrag {
   public:
+    ChromeDrag();
+
     // A press at `pixel` of `window`'s work space: true when it fell on a scroll bar or a header edge and
     // was handled here.
     bool Press(rt::ui::Window& window, QPoint pixel);
@@ -48,9 +54,12 @@ class ChromeDrag {
     static std::optional<Qt::CursorShape> CursorAt(rt::ui::Window& window, QPoint pixel);
 
   private:
-    enum class Kind { None, Thumb, Resize };
+    enum class Kind { None, Thumb, Resize, Repeat };
 
     Kind kind_ = Kind::None;
+    QStyle::SubControl part_ = QStyle::SC_None;  // Repeat: the part held down
+    QPoint pointer_;                             // Repeat: where the pointer is
+    QTimer repeat_;
     rt::ui::Ref<rt::ui::DataWindowControl> dw_;
     Qt::Orientation orientation_ = Qt::Vertical;
     int grab_ = 0;  // thumb: where it was taken, from its start, in pixels

@@ -34,19 +34,11 @@ int64_t Number(const rt::dw::ObjectDef& o, std::string_view name) {
 
 }  // namespace
 
-int64_t ContentWidth(const rt::dw::DataWindow& dw) {
-    int64_t right = 0;
-    for (const rt::dw::ObjectDef& o : dw.definition().objects) {
-        if (o.name.empty() || rt::dw::EqualsNoCase(Band(o), "foreground")) continue;
-        if (auto r = dw.ObjectRect(o.name)) right = std::max(right, r->x + r->width);
-    }
-    return right;
-}
-
 std::optional<ScrollBar> VerticalScrollBar(const DataWindowControl& dw) {
-    if (!dw.VScrollBar) return std::nullopt;
+    const DataWindowControl::Geometry geometry = dw.LaidOut();
+    if (!geometry.vertical_bar) return std::nullopt;
     const rt::ui::Point at = dw.WindowPosition();
-    const DataWindowControl::Area content = dw.Content();
+    const DataWindowControl::Area content = geometry.content;
     ScrollBar bar;
     bar.orientation = Qt::Vertical;
     bar.rect = PixelRect(at.x + content.x + content.width, at.y + content.y,
@@ -56,15 +48,16 @@ std::optional<ScrollBar> VerticalScrollBar(const DataWindowControl& dw) {
     bar.page = std::max<int64_t>(1, dw.VisibleRowCount());
     bar.minimum = rows > 0 ? 1 : 0;
     // The program may have scrolled past the last full page; the bar then reaches to where it stands.
-    bar.maximum = std::max({bar.minimum, rows - bar.page + 1, dw.FirstVisibleRow()});
+    bar.maximum = std::max({bar.minimum, dw.LastPageFirstRow(), dw.FirstVisibleRow()});
     bar.value = std::clamp(dw.FirstVisibleRow(), bar.minimum, bar.maximum);
     return bar;
 }
 
 std::optional<ScrollBar> HorizontalScrollBar(const DataWindowControl& dw) {
-    if (!dw.HScrollBar) return std::nullopt;
+    const DataWindowControl::Geometry geometry = dw.LaidOut();
+    if (!geometry.horizontal_bar) return std::nullopt;
     const rt::ui::Point at = dw.WindowPosition();
-    const DataWindowControl::Area content = dw.Content();
+    const DataWindowControl::Area content = geometry.content;
     ScrollBar bar;
     bar.orientation = Qt::Horizontal;
     bar.rect = PixelRect(at.x + content.x, at.y + content.y + content.height, content.width,
@@ -73,7 +66,7 @@ std::optional<ScrollBar> HorizontalScrollBar(const DataWindowControl& dw) {
         content.width * dw.UnitsPerRuntimeUnitX() * 100.0 / static_cast<double>(dw.ZoomPercent());
     bar.page = std::max<int64_t>(1, static_cast<int64_t>(shown));
     bar.minimum = 0;
-    bar.maximum = std::max<int64_t>(0, ContentWidth(dw.engine()) - bar.page);
+    bar.maximum = std::max<int64_t>(0, dw.engine().ContentWidth() - bar.page);
     bar.value = std::clamp<int64_t>(dw.HorizontalScrollPosition(), bar.minimum, bar.maximum);
     return bar;
 }

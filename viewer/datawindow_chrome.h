@@ -24,15 +24,12 @@ struct ScrollBar {
     int64_t minimum = 0, maximum = 0, page = 1, value = 0;
 };
 
-// The control's scroll bars, when it has them.
+// The control's scroll bars, when they show (the property is on and the content needs them).
 std::optional<ScrollBar> VerticalScrollBar(const rt::ui::DataWindowControl& dw);
 std::optional<ScrollBar> HorizontalScrollBar(const rt::ui::DataWindowControl& dw);
 // The style option that paints and hit-tests `bar`. Qt's styles measure a scroll bar from its own top-left
 // corner, so the option's rectangle starts at (0, 0): paint and hit-test relative to bar.rect's corner.
 QStyleOptionSlider SliderOption(const ScrollBar& bar);
-
-// The width of the object's bands: the right edge of its rightmost object, in DataWindow units.
-int64_t ContentWidth(const rt::dw::DataWindow& dw);
 
 // The header text whose right edge lies under `local` (runtime units in the control), within a few
 // pixels; "" for none, and over a foreground object (a button there keeps its clicks).

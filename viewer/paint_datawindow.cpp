@@ -91,18 +91,19 @@ class BandLayout {
     virtual std::optional<DataWindowControl::Area> ObjectArea(std::string_view object, int64_t row) const = 0;
 };
 
+// A control's layout, laid out once for the whole paint.
 class ControlLayout final : public BandLayout {
   public:
-    explicit ControlLayout(const DataWindowControl& dw) : dw_(dw) {}
+    explicit ControlLayout(const DataWindowControl::Geometry& geometry) : geometry_(geometry) {}
     std::optional<int64_t> BandTop(std::string_view band, int64_t row) const override {
-        return dw_.BandTop(band, row);
+        return geometry_.BandTop(band, row);
     }
     std::optional<DataWindowControl::Area> ObjectArea(std::string_view object, int64_t row) const override {
-        return dw_.ObjectArea(object, row);
+        return geometry_.ObjectArea(object, row);
     }
 
   private:
-    const DataWindowControl& dw_;
+    const DataWindowControl::Geometry& geometry_;
 };
 
 // The rows of a drop-down list's child: its header band, then the rows shown, one after another.
@@ -474,8 +475,21 @@ std::vector<DwObject> ObjectsOf(const rt::dw::DataWindow& engine, std::string_vi
     return objects;
 }
 
+// A band's colour: the datawindow's "header.color" and the like, a group's own "header.color" or
+// "trailer.color" for its bands "header.N" and "trailer.N".
 std::optional<QColor> BandColor(const rt::dw::DataWindow& engine, std::string_view band) {
-    const AttrValue* v = engine.definition().datawindow.Find(std::string(band) + ".color");
+    const rt::dw::Definition& def = engine.definition();
+    const AttrValue* v = nullptr;
+    const size_t dot = band.find('.');
+    if (dot != std::string_view::npos) {
+        const std::string_view kind = band.substr(0, dot);
+        const size_t level =
+            static_cast<size_t>(std::strtoul(std::string(band.substr(dot + 1)).c_str(), nullptr, 10));
+        if (level >= 1 && level <= def.groups.size())
+            v = def.groups[level - 1].attrs.Find(std::string(kind) + ".color");
+    } else {
+        v = def.datawindow.Find(std::string(band) + ".color");
+    }
     if (!v) return std::nullopt;
     return RuntimeColorText(v->Default(), std::nullopt);
 }
@@ -586,7 +600,8 @@ void PaintScrollBar(QPainter& p, const std::optional<ScrollBar>& bar) {
 
 void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContext& ctx) {
     const rt::dw::DataWindow& engine = dw.engine();
-    const ControlLayout layout(dw);
+    const DataWindowControl::Geometry geometry = dw.LaidOut();
+    const ControlLayout layout(geometry);
     DwPaint d{p, layout, engine, ctx, dw.WindowPosition(), {}, {}, std::nullopt};
     d.scale.x = dw.UnitsPerRuntimeUnitX();
     d.scale.y = dw.UnitsPerRuntimeUnitY();
@@ -602,7 +617,7 @@ void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContex
     p.save();
     p.setClipRect(frame, Qt::IntersectClip);
     p.fillRect(frame, dw.Resizable ? QApplication::palette().color(QPalette::Button) : background);
-    const DataWindowControl::Area content = dw.Content();
+    const DataWindowControl::Area content = geometry.content;
     if (dw.TitleBar) {
         const int32_t frame_x = dw.Resizable ? DataWindowControl::kFrameWidth : 0;
         const int32_t frame_y = dw.Resizable ? DataWindowControl::kFrameHeight : 0;
@@ -619,13 +634,10 @@ void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContex
 
     p.save();
     p.setClipRect(inside, Qt::IntersectClip);
-    PaintBand(d, content, "header", 0);
-    const int64_t rows = engine.RowCount();
-    for (int64_t row = std::max<int64_t>(1, dw.FirstVisibleRow()); row <= rows; ++row) {
-        if (!dw.BandTop("detail", row)) break;  // below the content: no further row shows
-        PaintBand(d, content, "detail", row);
-    }
-    PaintBand(d, content, "footer", 0);
+    // Only the bands that show: the header, the rows from the first visible one with their group bands,
+    // the summary, the footer.
+    for (const rt::dw::DataWindow::BandStrip& band : geometry.bands)
+        PaintBand(d, content, band.band, band.row);
     PaintCurrentRow(d, dw, content);
     PaintEdit(p, dw);
     for (const DwObject& o : ObjectsOf(engine, "foreground"))
@@ -634,7 +646,7 @@ void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContex
 
     PaintScrollBar(p, VerticalScrollBar(dw));
     PaintScrollBar(p, HorizontalScrollBar(dw));
-    if (dw.VScrollBar && dw.HScrollBar) {
+    if (geometry.vertical_bar && geometry.horizontal_bar) {
         p.fillRect(PixelRect(d.origin.x + content.x + content.width, d.origin.y + content.y + content.height,
                              DataWindowControl::kScrollBarWidth, DataWindowControl::kScrollBarHeight),
                    QApplication::palette().color(QPalette::Button));

@@ -192,8 +192,7 @@ void Viewer::Wheel(rt::ui::Window& window, rt::ui::Point point, int notches) {
     if (!rt::ui::IsEnabledInTree(*dw)) return;
     const auto bar = VerticalScrollBar(*dw);
     const int64_t first = dw->FirstVisibleRow();
-    const int64_t last_first =
-        bar ? bar->maximum : std::max(dw->engine().RowCount() - dw->VisibleRowCount() + 1, first);
+    const int64_t last_first = bar ? bar->maximum : std::max(dw->LastPageFirstRow(), first);
     if (dw->engine().RowCount() == 0) return;
     const int64_t target =
         std::clamp<int64_t>(first + int64_t{notches} * kWheelRows, 1, std::max<int64_t>(1, last_first));

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <functional>
 
@@ -272,6 +273,71 @@ TEST_F(PaintDataWindow, WhileItsRedrawIsOffTheDataWindowShowsWhatItShowedBefore)
     }
 }
 
+TEST_F(PaintDataWindow, NoScrollBarWhileTheRowsFit) {
+    AddRows(3);
+    EXPECT_FALSE(VerticalScrollBar(dw()).has_value());
+    const QImage image = viewer.Render(*w);
+    // Where a bar would stand: the header band's grey reaches the edge, below it the DataWindow's white.
+    const Point origin = dw().WindowPosition();
+    const int32_t right = origin.x + dw().Width - 10;
+    const std::pair<int32_t, QColor> cases[] = {{origin.y + 20, QColor(192, 192, 192)},
+                                                {origin.y + 500, QColor(255, 255, 255)},
+                                                {origin.y + dw().Height - 10, QColor(255, 255, 255)}};
+    for (const auto& [y, colour] : cases) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(image.pixelColor(PxX(right), PxY(y)), colour);
+    }
+    EXPECT_EQ(dw().Content().width, dw().Width) << "the rows keep the bar's width";
+}
+
+TEST_F(PaintDataWindow, GroupHeadersTrailersAndTheSummaryArePaintedWhereTheyLie) {
+    // The grid grouped by flag: a yellow group header showing the flag, a magenta trailer, a cyan summary.
+    std::string grouped = kGrid;
+    grouped.replace(grouped.find("footer(height=0"), 0, "summary(height=60 color=\"16776960\" )\n");
+    grouped.insert(grouped.find("text(band=header"),
+                   "group(level=1 header.height=60 header.color=\"65535\" trailer.height=30 "
+                   "trailer.color=\"16711935\" by=(\"flag\") )\n"
+                   "compute(band=header.1 expression=\"'flag ' + flag\" x=\"10\" y=\"4\" width=\"300\" "
+                   "height=\"52\" name=flag_h background.mode=\"1\" )\n");
+    ASSERT_FALSE(runtime->object_registry().Register("d_grouped", grouped));
+    dw().SetDataObject("d_grouped");
+    AddRows(5);  // flags y y h y y: groups of rows 1-2, 3, 4-5
+    const QImage image = viewer.Render(*w);
+    const Point origin = dw().WindowPosition();
+    auto at = [&](int32_t y) { return image.pixelColor(PxX(origin.x + 1400), PxY(origin.y + y)); };
+    struct Case {
+        const char* label;
+        int32_t y;  // from the control's top
+        QColor expected;
+    };
+    // Header 80; per group 60 + rows of 72 + 30.
+    const Case cases[] = {
+        {"the header", 40, QColor(192, 192, 192)},
+        {"row 1's group header", 80 + 30, QColor(255, 255, 0)},
+        {"row 2's trailer", 80 + 60 + 2 * 72 + 15, QColor(255, 0, 255)},
+        {"row 3's group header", 80 + 60 + 2 * 72 + 30 + 30, QColor(255, 255, 0)},
+        {"the summary after row 5's trailer", 80 + 3 * 90 + 5 * 72 + 30, QColor(0, 255, 255)},
+        {"below it", 80 + 3 * 90 + 5 * 72 + 60 + 30, QColor(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(at(c.y), c.expected);
+    }
+    // The group header shows its first row's flag; its area is where the hit test finds it.
+    const auto flag_h = dw().ObjectArea("flag_h", 3);
+    ASSERT_TRUE(flag_h.has_value());
+    EXPECT_EQ(engine().DisplayText(3, "flag_h"), "flag h");
+    const QRect text = PixelRect(origin.x + flag_h->x, origin.y + flag_h->y, flag_h->width, flag_h->height);
+    int ink = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x)
+            ink += image.pixelColor(x, y).lightness() < 100;
+    }
+    EXPECT_GT(ink, 10) << "the text is painted";
+    EXPECT_EQ(flag_h->y, 80 + 60 + 2 * 72 + 30 + 4);
+    EXPECT_EQ(dw().HitTestAt({flag_h->x + 20, flag_h->y + 20}).object.name, "flag_h");
+}
+
 TEST(ColumnResizeCommand, WidensTheColumnAndMovesWhatLiesRightOfIt) {
     ScopedRuntime runtime;
     ASSERT_FALSE(runtime->object_registry().Register("d_grid", kGrid));
@@ -366,6 +432,31 @@ TEST_F(PaintDataWindow, ScrollBarsScrollWithoutReachingTheRuntimesInput) {
     EXPECT_THAT(runtime->trace().Texts(), Not(Contains("dw_1.clicked")));
     EXPECT_THAT(runtime->trace().Texts(), Contains("dw_1.scrollvertical"));
     EXPECT_EQ(CaptureControl(), nullptr);
+}
+
+TEST_F(PaintDataWindow, AScrollArrowHeldDownRepeats) {
+    AddRows(100);
+    viewer.Sync();
+    WindowWidget* widget = viewer.WidgetFor(*w);
+    ASSERT_NE(widget, nullptr);
+    const auto bar = VerticalScrollBar(dw());
+    ASSERT_TRUE(bar.has_value());
+    const QPoint down_arrow(bar->rect.center().x(), bar->rect.bottom() - 3);
+    SendMouse(widget, QEvent::MouseButtonPress, down_arrow);
+    EXPECT_EQ(dw().FirstVisibleRow(), 2) << "one step at once";
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SendMouse(widget, QEvent::MouseButtonRelease, down_arrow);
+    const int64_t reached = dw().FirstVisibleRow();
+    EXPECT_GE(reached, 5) << "more steps while it was held";
+    ProcessEvents();
+    QElapsedTimer after;
+    after.start();
+    while (after.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(dw().FirstVisibleRow(), reached) << "none after the release";
 }
 
 TEST_F(PaintDataWindow, DraggingAHeaderEdgeResizesTheColumnAndTellsTheHost) {
