@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "viewer/cell_text.h"
 #include "viewer/colors.h"
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
@@ -22,13 +23,17 @@ QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Where the parts of an edit lie, in pixels of the window's work space.
+// Where the parts of an edit lie, in pixels of the window's work space, and the part of its text that
+// reaches the field's right edge: only that is laid out, so that a long text paints as fast as a short one.
 struct EditLayout {
     QRect field;  // the cell without its arrow
     QFont font;
     double text_left;  // where the text's first character begins (left of the field when scrolled)
-    // The left edge of the character at byte `offset` of the text.
+    QString shown;     // the text's beginning, as far as it reaches the field's right edge
+    size_t shown_bytes = 0;
+    // The left edge of the character at byte `offset` of the text; right of the field past the shown part.
     double XAt(const std::string& text, size_t offset) const {
+        if (offset > shown_bytes) return field.right() + 1.0;
         return text_left +
                QFontMetricsF(font).horizontalAdvance(ToQString(std::string_view(text).substr(0, offset)));
     }
@@ -43,6 +48,9 @@ std::optional<EditLayout> LayoutOf(const DataWindowControl& dw, const DataWindow
     l.field = PixelRect(at.x + field.x, at.y + field.y, field.width, field.height);
     l.font = EditFont(v.font);
     l.text_left = rt::ui::ToPixels(at.x + v.text_x - v.scroll, rt::ui::Axis::Horizontal);
+    const int reach = l.field.right() + 1 - static_cast<int>(std::floor(l.text_left));
+    l.shown = CellLine(v.text, QFontMetrics(l.font), std::max(reach, 1), Qt::AlignLeft);
+    l.shown_bytes = static_cast<size_t>(l.shown.toUtf8().size());
     return l;
 }
 
@@ -74,7 +82,7 @@ void PaintEdit(QPainter& p, const DataWindowControl& dw) {
     p.setClipRect(l->field, Qt::IntersectClip);
     p.fillRect(l->field, back);
     p.setFont(l->font);
-    const QString text = ToQString(v.text);
+    const QString& text = l->shown;
     const QRectF line(l->text_left, l->field.top(), 1e6, l->field.height());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     p.setPen(ink);

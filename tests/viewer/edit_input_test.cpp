@@ -218,6 +218,31 @@ TEST_F(EditThroughTheViewer, TheScreenShowsTheEditsTextSelectionAndCaret) {
     EXPECT_TRUE(Highlight(viewer_.Render(host_.window()).pixelColor(PixelOf("country", 1, 500).toPoint())));
 }
 
+TEST_F(EditThroughTheViewer, TextWiderThanTheCellMovesLeftSoThatTheCaretShows) {
+    Click(Widget(), PixelOf("city", 1));
+    Key(Qt::Key_A, "\x01", Qt::ControlModifier);
+    for (int i = 0; i < 20; ++i)
+        Key(Qt::Key_W, "W", Qt::ShiftModifier);
+    ASSERT_EQ(dw().GetText(), std::string(20, 'W'));
+    ASSERT_GT(dw().Edit().scroll, 0) << "twenty W are wider than the cell";
+    const std::optional<QRect> caret = EditCaretRect(dw());
+    ASSERT_TRUE(caret.has_value());
+    const QRect cell = PixelRect(dw().WindowPosition().x + dw().ObjectArea("city", 1)->x,
+                                 dw().WindowPosition().y + dw().ObjectArea("city", 1)->y,
+                                 dw().ObjectArea("city", 1)->width, dw().ObjectArea("city", 1)->height);
+    EXPECT_GT(caret->left(), cell.center().x()) << "at the end of the text, near the cell's right edge";
+    EXPECT_LE(caret->right(), cell.right());
+    const QImage image = viewer_.Render(host_.window());
+    EXPECT_EQ(image.pixelColor(caret->center()), QColor(Qt::black));
+    for (const int x : {cell.left() + 10, caret->left() - 5}) {
+        bool ink = false;
+        for (int y = caret->top(); y <= caret->bottom(); ++y)
+            ink = ink || image.pixelColor(x - 3, y).lightness() < 100 ||
+                  image.pixelColor(x, y).lightness() < 100;
+        EXPECT_TRUE(ink) << "letters at x " << x;
+    }
+}
+
 TEST_F(EditThroughTheViewer, EveryCellOfADropDownColumnShowsItsArrow) {
     const QImage image = viewer_.Render(host_.window());
     const rt::ui::Point at = dw().WindowPosition();
