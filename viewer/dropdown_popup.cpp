@@ -29,7 +29,7 @@ rt::ui::DataWindowControl* DropDownPopup::control() const {
     return dw && dw->DropDown().open ? dw : nullptr;
 }
 
-void DropDownPopup::SyncFromRuntime() {
+void DropDownPopup::SyncFromRuntime(bool changed) {
     rt::ui::DataWindowControl* dw = OpenDropDown(viewer_.context());
     const rt::ui::Window* holder = dw ? dw->HoldingWindow() : nullptr;
     WindowWidget* widget = holder ? viewer_.WidgetFor(*holder) : nullptr;
@@ -48,9 +48,12 @@ void DropDownPopup::SyncFromRuntime() {
     const QRect place = DropDownRect(*dw);
     const QRect global(widget->mapToGlobal(place.topLeft()), place.size());
     if (geometry() != global) setGeometry(global);
-    if (!isVisible()) show();
-    raise();
-    update();
+    if (!isVisible()) {
+        show();
+        raise();
+    } else if (changed) {
+        update();
+    }
 }
 
 QPoint DropDownPopup::WorkSpacePixel(QPoint pixel) const {

@@ -19,9 +19,9 @@ class DropDownPopup : public QWidget {
   public:
     explicit DropDownPopup(Viewer& viewer);
 
-    // Shows the context's open list where it lies on the screen and repaints it, or hides while none is
-    // open.
-    void SyncFromRuntime();
+    // Shows the context's open list where it lies on the screen, or hides while none is open; repaints
+    // it when it opens or when `changed` (the runtime changed since the last sync).
+    void SyncFromRuntime(bool changed);
     // The control whose list it shows, or nullptr while hidden.
     rt::ui::DataWindowControl* control() const;
 

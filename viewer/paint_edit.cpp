@@ -54,6 +54,15 @@ std::optional<EditLayout> LayoutOf(const DataWindowControl& dw, const DataWindow
     return l;
 }
 
+// A one-pixel line at the caret, as high as the font's lines, within the field.
+QRect CaretRect(const EditLayout& l, const DataWindowControl::EditView& v) {
+    const int x = static_cast<int>(std::lround(l.XAt(v.text, v.caret)));
+    const int height =
+        std::min(l.field.height(), static_cast<int>(std::ceil(QFontMetricsF(l.font).height())));
+    const int top = l.field.top() + (l.field.height() - height) / 2;
+    return QRect(std::clamp(x, l.field.left(), l.field.right()), top, 1, height);
+}
+
 QColor Attribute(const DataWindowControl& dw, const DataWindowControl::EditView& v, std::string_view name,
                  QColor fallback) {
     const std::string text = dw.engine().AttributeAt(v.column_name, name, v.row);
@@ -104,9 +113,7 @@ void PaintEdit(QPainter& p, const DataWindowControl& dw) {
         p.drawText(line, flags, text);
         p.restore();
     }
-    if (v.typing) {
-        if (const std::optional<QRect> caret = EditCaretRect(dw)) p.fillRect(*caret, ink);
-    }
+    if (v.typing) p.fillRect(CaretRect(*l, v), ink);
     p.restore();
 }
 
@@ -114,11 +121,7 @@ std::optional<QRect> EditCaretRect(const DataWindowControl& dw) {
     const DataWindowControl::EditView v = dw.Edit();
     const std::optional<EditLayout> l = LayoutOf(dw, v);
     if (!l || !v.typing) return std::nullopt;
-    const int x = static_cast<int>(std::lround(l->XAt(v.text, v.caret)));
-    const int height =
-        std::min(l->field.height(), static_cast<int>(std::ceil(QFontMetricsF(l->font).height())));
-    const int top = l->field.top() + (l->field.height() - height) / 2;
-    return QRect(std::clamp(x, l->field.left(), l->field.right()), top, 1, height);
+    return CaretRect(*l, v);
 }
 
 void DrawDropDownArrow(QPainter& p, const QRect& rect) {

@@ -109,7 +109,8 @@ void Viewer::Sync() {
         }
         had_window_ = true;
     }
-    if (context_.revision() != painted_revision_) {
+    const bool changed = context_.revision() != painted_revision_;
+    if (changed) {
         painted_revision_ = context_.revision();
         for (const WidgetPtr& widget : widgets_)
             widget->update();
@@ -118,7 +119,7 @@ void Viewer::Sync() {
     }
     // The list's window is made when a list first opens.
     if (!popup_ && OpenDropDown(context_)) popup_ = MakeLater<DropDownPopup>(*this);
-    if (popup_) popup_->SyncFromRuntime();
+    if (popup_) popup_->SyncFromRuntime(changed);
     if (quit_when_empty_ && had_window_ && open.empty() && !quitting_) Quit(0);
 }
 
