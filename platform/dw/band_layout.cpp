@@ -51,7 +51,7 @@ void WalkRows(const DataWindow& dw, const Heights& h, int64_t first, Visit band)
             }
         }
     }
-    band("summary", 0, h.summary);
+    band("summary", rows, h.summary);
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ class DataWindow {
     struct BandStrip {
         std::string band;  // "header", "header.N", "detail", "trailer.N", "summary" or "footer"
         // The row the band shows: a detail band's own row, a group header's first row of the group, a
-        // trailer's last; 0 for the header, summary and footer.
+        // trailer's and the summary's last (0 without rows); 0 for the header and footer.
         int64_t row = 0;
         int64_t top = 0;
         int64_t height = 0;

@@ -167,7 +167,8 @@ class DataWindowControl : public Control, private dw::ItemEditor {
         int64_t height = 0;
 
         // Where a band begins in the content (DataWindow units, unzoomed): the header and the foreground at
-        // 0, the footer at the bottom, a row's band at `row`; nullopt when it is not shown.
+        // 0, the footer at the bottom, the summary below the last row, a row's band at `row`; nullopt when
+        // it is not shown.
         std::optional<int64_t> BandTop(std::string_view band, int64_t row = 0) const;
         // An object's rectangle in control coordinates at `row` (objects of a row's bands).
         std::optional<Area> ObjectArea(std::string_view object, int64_t row = 0) const;

@@ -112,8 +112,9 @@ DataWindowControl::Geometry DataWindowControl::LaidOut() const {
 std::optional<int64_t> DataWindowControl::Geometry::BandTop(std::string_view band, int64_t row) const {
     if (EqualsIgnoringCase(band, "header") || EqualsIgnoringCase(band, "foreground")) return 0;
     if (EqualsIgnoringCase(band, "footer")) return height - control_->engine().BandHeight("footer");
+    const bool once = EqualsIgnoringCase(band, "summary");  // at most one summary, whatever row is asked
     for (const dw::DataWindow::BandStrip& b : bands) {
-        if (b.row == row && EqualsIgnoringCase(b.band, band)) return b.top;
+        if ((once || b.row == row) && EqualsIgnoringCase(b.band, band)) return b.top;
     }
     return std::nullopt;
 }

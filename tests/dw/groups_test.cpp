@@ -128,7 +128,7 @@ TEST_F(GroupsTest, TheBandsARowBringsFromTheFirstVisibleRow) {
                                "detail 5@820",
                                "trailer.2 5@920",
                                "trailer.1 5@950",
-                               "summary 0@980",
+                               "summary 5@980",
                                "footer 0@1980",
                            }));
     // Short of room: what begins above the footer shows, cut at the bottom.
@@ -177,7 +177,7 @@ TEST_F(GroupsTest, HitTestsFindTheGroupBandsAndTheirRows) {
         {200, "detail", 1, "id"},
         {290, "trailer.2", 1, ""},
         {600, "trailer.1", 3, "t_region_end"},
-        {1000, "summary", 0, "t_all"},
+        {1000, "summary", 5, "t_all"},
         {1030, "", 0, ""},
         {1990, "footer", 0, "t_page"},
     };
