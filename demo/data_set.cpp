@@ -120,6 +120,7 @@ DataSet OrdersDataSet(int64_t rows) {
     data.columns = OrderColumns();
     data.label = {"", "order", "orders"};
     data.description = data.label.Text(rows, rows);
+    data.group_by = "region";
     data.Fill = [rows](rt::dw::DataWindow& dw) { FillOrders(dw, rows); };
     return data;
 }

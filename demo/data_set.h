@@ -33,6 +33,7 @@ struct DataSet {
     std::vector<DemoColumn> columns;
     RowsLabel label;
     std::string description;  // every row shown: "300 orders", "cities.csv: 12 rows"
+    std::string group_by;     // the column a grouped grid groups its rows by ("" for none)
     // Appends the rows to `dw` (whose definition has `columns`) and marks them retrieved (not modified).
     std::function<void(rt::dw::DataWindow& dw)> Fill;
 };

@@ -65,13 +65,43 @@ int ColumnWidth(const DemoColumn& column) {
     return std::max(by_kind, by_title);
 }
 
-std::string GridDefinition(const std::vector<DemoColumn>& columns) {
+namespace {
+
+// The group, its header's and trailer's objects and the summary's of a grid grouped by `column`, whose
+// bands reach `right`.
+std::string GroupParts(const DemoColumn& column, int right) {
+    const std::string width = std::to_string(std::max(right - kGridLeft, 1));
+    return "group(level=1 header.height=" + std::to_string(kGroupHeaderHeight) +
+           " header.color=\"15918812\" trailer.height=" + std::to_string(kTrailerHeight) +
+           " trailer.color=\"536870912\" by=(\"" + column.name +
+           "\") )\n"
+           "compute(band=header.1 expression=\"lookupdisplay(" +
+           column.name + ")\" x=\"" + std::to_string(kGridLeft) + "\" y=\"8\" height=\"60\" width=\"" +
+           width + "\" name=" + column.name +
+           "_group color=\"33554432\" font.face=\"Tahoma\" font.height=\"-8\""
+           " font.weight=\"700\" background.mode=\"1\" )\n"
+           "line(band=trailer.1 x1=\"" +
+           std::to_string(kGridLeft) + "\" y1=\"8\" x2=\"" + std::to_string(right) +
+           "\" y2=\"8\" name=_group_end pen.style=\"0\" pen.width=\"4\""
+           " pen.color=\"8421504\" )\n"
+           "compute(band=summary expression=\"'Total: ' + string(count(" +
+           column.name + " for all))\" x=\"" + std::to_string(kGridLeft) +
+           "\" y=\"8\" height=\"60\" width=\"" + width +
+           "\" name=_total color=\"33554432\" font.face=\"Tahoma\" font.height=\"-8\""
+           " font.weight=\"700\" background.mode=\"1\" )\n";
+}
+
+}  // namespace
+
+std::string GridDefinition(const std::vector<DemoColumn>& columns, std::string_view group_by) {
+    const DemoColumn* group = nullptr;
     std::string table = "table(";
     std::string objects;
     int x = kGridLeft;
     for (size_t i = 0; i < columns.size(); ++i) {
         const DemoColumn& c = columns[i];
         const int width = ColumnWidth(c);
+        if (c.name == group_by) group = &c;
         table += "column=(type=" + ColumnType(c) + " name=" + c.name + " dbname=" + Quoted(c.name);
         if (!c.code_table.empty()) table += " values=" + Quoted(c.code_table);
         table += " )\n ";
@@ -99,7 +129,8 @@ std::string GridDefinition(const std::vector<DemoColumn>& columns) {
         objects += " )\n";
         x += width + kGap;
     }
-    table += ")\n";
+    table += group ? " sort=\"" + group->name + " A\" )\n" : ")\n";
+    if (group) objects += GroupParts(*group, x);
     objects += "line(band=detail x1=\"0\" y1=\"" + std::to_string(kDetailHeight - 1) + "\" x2=\"" +
                std::to_string(x) + "\" y2=\"" + std::to_string(kDetailHeight - 1) +
                "\" name=_rows pen.style=\"0\" pen.width=\"1\" pen.color=\"14737632\" )\n";
@@ -108,7 +139,9 @@ std::string GridDefinition(const std::vector<DemoColumn>& columns) {
            "header(height=" +
            std::to_string(kHeaderHeight) +
            " color=\"67108864\" )\n"
-           "summary(height=0 color=\"536870912\" )\n"
+           "summary(height=" +
+           std::to_string(group ? kSummaryHeight : 0) +
+           " color=\"536870912\" )\n"
            "footer(height=0 color=\"536870912\" )\n"
            "detail(height=" +
            std::to_string(kDetailHeight) + " color=\"536870912\" )\n" + table + objects;
@@ -125,13 +158,13 @@ std::string RegionsDefinition() {
 }
 
 std::shared_ptr<rt::dw::ObjectRegistry> DemoRegistry(const std::vector<DemoColumn>& columns,
-                                                     std::string& error) {
+                                                     std::string& error, std::string_view group_by) {
     auto registry = std::make_shared<rt::dw::ObjectRegistry>();
     if (auto e = registry->Register(kRegionsName, RegionsDefinition())) {
         error = std::string(kRegionsName) + ": " + e->ToString();
         return nullptr;
     }
-    if (auto e = registry->Register(kGridName, GridDefinition(columns))) {
+    if (auto e = registry->Register(kGridName, GridDefinition(columns, group_by))) {
         error = std::string(kGridName) + ": " + e->ToString();
         return nullptr;
     }

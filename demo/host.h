@@ -16,6 +16,9 @@ namespace vandrelmark::demo {
 struct HostChoices {
     int language = 0;            // the add-on's language number, 0 (English) to 5
     bool restore_prompt = true;  // ask on switching off whether to restore the original filter and sort
+    // The grid grouped by the data's group column (when it has one), and the add-on's sorts keeping the
+    // groups.
+    bool grouped = false;
 };
 
 // Opens the demo window on `data` in `runtime` (which must be the current context) with the add-on set up

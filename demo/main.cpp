@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     {
         vandrelmark::viewer::Viewer viewer(runtime);
         std::string error;
-        const HostChoices choices{options.language, options.restore_prompt};
+        const HostChoices choices{options.language, options.restore_prompt, options.grouped};
         rt::ui::Ref<w_demo> window = OpenDemo(runtime, data, choices, error);
         if (!rt::ui::IsValid(window)) return Fail(error);
         viewer.Sync();

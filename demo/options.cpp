@@ -47,7 +47,8 @@ std::string Unknown(const std::string& arg) {
     if (arg.starts_with("--")) return "unknown option " + arg;
     if (arg.starts_with("-") && arg.size() > 1) {
         const std::string ours = "-" + arg;
-        if (OneOf(kValueOptions, ours) || ours == "--help" || ours == "--no-restore-prompt") {
+        if (OneOf(kValueOptions, ours) || ours == "--help" || ours == "--no-restore-prompt" ||
+            ours == "--grouped") {
             return "unknown option " + arg + " (did you mean " + ours + "?)";
         }
         return "unknown option " + arg;
@@ -66,6 +67,8 @@ std::string HelpText() {
            "                       each column is read as a number, date (yyyy-mm-dd), datetime, time or\n"
            "                       text; at most 32,767 columns\n"
            "  --rows N             show N generated orders (1 to 10,000,000) instead of the 300 sample ones\n"
+           "  --grouped            group the orders by region: a header over each region's orders, a line\n"
+           "                       under them, their count at the end; the add-on's sorts keep the groups\n"
            "  --lang N             the add-on's language: 0 English, 1 Simplified Chinese; the language\n"
            "                       table's columns for 2 to 5 (Traditional Chinese, Japanese, Korean,\n"
            "                       French) hold next to no texts, and a warning says so\n"
@@ -102,6 +105,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         if (arg == "--no-restore-prompt") {
             if (!o.restore_prompt) return fail("--no-restore-prompt is given twice");
             o.restore_prompt = false;
+            continue;
+        }
+        if (arg == "--grouped") {
+            if (o.grouped) return fail("--grouped is given twice");
+            o.grouped = true;
             continue;
         }
         if (OneOf(kQtValueOptions, arg)) {
@@ -143,6 +151,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.csv && o.rows) return fail("--csv and --rows cannot be used together");
+    if (o.csv && o.grouped) return fail("--grouped groups the sample orders; it cannot be used with --csv");
     return parsed;
 }
 

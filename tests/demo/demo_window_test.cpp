@@ -20,6 +20,7 @@
 #include "dialogs/w_vandrelmark_prompt_to_restore.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "menus/u_vandrelmark_predeffilters.h"
+#include "platform/core/strings.h"
 #include "platform/ui/context.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/response.h"
@@ -36,10 +37,10 @@ using viewer::PixelRect;
 
 class DemoWindow : public ::testing::Test {
   protected:
-    DemoWindow() {
+    explicit DemoWindow(HostChoices choices = {}) {
         viewer::testing::TestApp();
         std::string error;
-        window = OpenDemo(*runtime, data, {}, error);
+        window = OpenDemo(*runtime, data, choices, error);
         EXPECT_TRUE(rt::ui::IsValid(window)) << error;
     }
     rt::ui::DataWindowControl& dw() { return *window->dw_1; }
@@ -487,6 +488,55 @@ TEST_F(CustomFilterDialog, AScreenshotShowsTheTypedValueAndTheOpenOperatorList) 
     EXPECT_GT(grid.RowCount(), 0);
     EXPECT_EQ(grid.Find("customer <> 'Kestrel Aviation'", 1, grid.RowCount()), 0)
         << "contains Kestr?l: " << grid.Describe("DataWindow.Table.Filter");
+}
+
+// The demo with --grouped: the orders grouped by region.
+class GroupedDemoWindow : public DemoWindow {
+  protected:
+    GroupedDemoWindow() : DemoWindow(HostChoices{0, true, true}) {}
+    // The regions' groups in order; every row of a group is of its region.
+    std::vector<std::string> Regions() {
+        const rt::dw::DataWindow& engine = dw().engine();
+        std::vector<std::string> regions;
+        for (int64_t row = 1; row <= engine.RowCount(); ++row) {
+            const std::string region = *engine.GetItemString(row, "region");
+            if (engine.GroupStartLevel(row) == 1) regions.push_back(region);
+            EXPECT_EQ(region, regions.back()) << "row " << row;
+        }
+        return regions;
+    }
+};
+
+TEST_F(GroupedDemoWindow, TheRegionsStayWholeThroughThePanelsSort) {
+    EXPECT_EQ(Regions(), (std::vector<std::string>{"E", "N", "S", "W"}));
+    const QImage image = view.Render(*window);
+    EXPECT_TRUE(Inked(image, "region_group", 1)) << "the first region's name in its header";
+    const auto band = dw().BandTop("header.1", 1);
+    ASSERT_TRUE(band.has_value());
+    const rt::ui::Point at = dw().WindowPosition();
+    EXPECT_EQ(image.pixelColor(viewer::PxX(at.x + 2000), viewer::PxY(at.y + dw().Content().y + *band + 4)),
+              QColor(220, 230, 242))
+        << "the group header's colour across the grid";
+
+    // The user sorts the customers A to Z from their panel: within each region.
+    ClickOn(*window->cbx_filter);
+    ASSERT_TRUE(window->cbx_filter->Checked);
+    ClickOn(dw(), "b_vandrelmark2", 0);
+    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->Visible);
+    ClickOn(*panel->dw_buttons, "buttonname", 1);  // Sort A to Z
+    EXPECT_FALSE(panel->Visible);
+    EXPECT_EQ(Regions(), (std::vector<std::string>{"E", "N", "S", "W"}));
+    const rt::dw::DataWindow& engine = dw().engine();
+    for (int64_t row = 2; row <= engine.RowCount(); ++row) {
+        if (engine.GroupStartLevel(row) != 0) continue;
+        EXPECT_LE(rt::CompareText(*engine.GetItemString(row - 1, "customer"),
+                                  *engine.GetItemString(row, "customer")),
+                  0)
+            << "row " << row;
+    }
 }
 
 TEST_F(DemoWindow, AMillionRowsScrollToTheEnd) {

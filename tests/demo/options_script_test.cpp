@@ -28,6 +28,8 @@ TEST(ParseOptions, ReadsEveryOption) {
     EXPECT_EQ(ParseOptions({}).options.language, 0);
     EXPECT_TRUE(ParseOptions({}).options.restore_prompt) << "the demo asks to restore on switching off";
     EXPECT_FALSE(ParseOptions({"--no-restore-prompt"}).options.restore_prompt);
+    EXPECT_FALSE(ParseOptions({}).options.grouped);
+    EXPECT_TRUE(ParseOptions({"--grouped", "--rows", "50"}).options.grouped);
     EXPECT_EQ(ParseOptions({"--rows", "1"}).options.rows, 1);
     EXPECT_EQ(ParseOptions({"--rows", "10000000"}).options.rows, 10000000);
 }
@@ -84,6 +86,11 @@ TEST(ParseOptions, RefusesBadCommandLines) {
          {"--no-restore-prompt", "--no-restore-prompt"},
          "--no-restore-prompt is given twice"},
         {"empty screenshot name", {"--screenshot", ""}, "--screenshot needs a file name"},
+        {"grouped twice", {"--grouped", "--grouped"}, "--grouped is given twice"},
+        {"grouped with a csv file",
+         {"--csv", "a.csv", "--grouped"},
+         "--grouped groups the sample orders; it cannot be used with --csv"},
+        {"grouped with a single dash", {"-grouped"}, "unknown option -grouped (did you mean --grouped?)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
