@@ -66,7 +66,7 @@ void DataWindowControl::HeightAssigned() {
     laid_out_height_ = Height;
     const int64_t first = engine_->FirstVisibleRow();
     if (!grew || first <= 1) return;
-    const int64_t filled_from = std::max<int64_t>(1, engine_->RowCount() - VisibleRowCount() + 1);
+    const int64_t filled_from = std::max<int64_t>(1, LastPageFirstRow());
     if (filled_from < first) engine_->SetFirstVisibleRow(filled_from);
 }
 
