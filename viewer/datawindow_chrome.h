@@ -36,9 +36,9 @@ QStyleOptionSlider SliderOption(const ScrollBar& bar);
 std::string HeaderEdgeAt(const rt::ui::DataWindowControl& dw, rt::ui::Point local);
 
 // The Modify command that makes header text `text` `width` DataWindow units wide (at least 1): the
-// objects of the column under it (same x and width) take the width, and every object of the header,
-// detail, summary and footer bands right of the old edge moves by the difference. Foreground objects
-// stay. "" when `text` is no header text or nothing changes.
+// objects of the column under it (same x and width) take the width, and every object of the other bands
+// (header, group headers and trailers, detail, summary, footer) right of the old edge moves by the
+// difference. Foreground objects stay. "" when `text` is no header text or nothing changes.
 std::string ColumnResizeCommand(const rt::dw::DataWindow& dw, std::string_view text, int64_t width);
 
 }  // namespace vandrelmark::viewer
