@@ -161,6 +161,8 @@ int Context::SetFocusTo(GraphicObject* target) {
 void Context::Deactivate() {
     if (deactivated_) return;
     deactivated_ = true;
+    // Keys held now come up in the other application: none is held when the user comes back.
+    input_.held.fill(false);
     DispatchScope scope(*this);
     Ref<GraphicObject> previous = focus_;
     focus_before_deactivation_ = previous;

@@ -100,7 +100,8 @@ class Context {
     // The window that last received the focus or was last opened.
     Window* active_window() const;
     // The application lost the activation to another one: the focus leaves its control, whose losefocus
-    // runs with the focus on nothing. Nothing happens while the application is inactive already.
+    // runs with the focus on nothing, and no key or button counts as held any more (they come up in the
+    // other application). Nothing happens while the application is inactive already.
     void Deactivate();
     // The application is active again: the control that lost the focus at the deactivation gets it back,
     // unless something else took the focus meanwhile, or it is hidden now or can no longer take it.

@@ -9,6 +9,8 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/context.h"
 #include "platform/ui/drawing.h"
+#include "platform/ui/input.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/user_object.h"
 #include "platform/ui/window.h"
 
@@ -169,6 +171,20 @@ TEST(FocusTest, DeactivationTakesTheFocusAwayAndActivationGivesItBack) {
         w->cb_b->Enabled = true;
         w->cb_b->Visible = true;
     }
+}
+
+TEST(FocusTest, KeysHeldWhenTheApplicationIsLeftAreNoLongerHeld) {
+    ScopedRuntime runtime;
+    Ref<w_focus> w;
+    Open(w);
+    // Alt+Tab: the Alt key goes down here and comes up in the other application.
+    InjectKeyDown(KeyCode::Alt);
+    InjectKeyDown(KeyCode::Shift);
+    ASSERT_TRUE(KeyDown(KeyCode::Alt));
+    runtime->Deactivate();
+    runtime->Activate();
+    EXPECT_FALSE(KeyDown(KeyCode::Alt));
+    EXPECT_FALSE(KeyDown(KeyCode::Shift));
 }
 
 TEST(FocusTest, FocusMovesBetweenWindows) {
