@@ -172,6 +172,10 @@ void Column::StoreText(size_t id, std::string_view text) {
 }
 
 void Column::CompactTexts() {
+    if (size_ == 0 && pool_.size() > 1) {
+        pool_.Clear();
+        return;
+    }
     if (pool_.size() <= 2 * size_ + 1024) return;
     Codes& codes = std::get<Codes>(data_);
     std::vector<uint8_t> keep(pool_.size(), 0);
@@ -227,6 +231,21 @@ bool Column::Set(size_t id, const Value& v) {
     return true;
 }
 
+bool Column::Fill(size_t first, size_t count, const Value& v) {
+    if (count == 0) return true;
+    if (first + count > size_ || !Set(first, v)) return false;
+    const bool null = IsNull(first);
+    for (size_t i = 1; i < count; ++i)
+        SetNullBit(first + i, null);
+    std::visit(
+        [&](auto& vec) {
+            for (size_t i = 1; i < count; ++i)
+                vec[first + i] = vec[first];
+        },
+        data_);
+    return true;
+}
+
 Value Column::Get(size_t id) const {
     if (IsNull(id)) return Value::Null(type_);
     switch (type_) {
@@ -278,17 +297,43 @@ void Column::CopySlot(size_t to, const Column& source, size_t from) {
 }
 
 void Column::CopySlots(size_t to, const Column& source, const uint32_t* from, size_t count) {
-    if (source.type_ != type_ || type_ != ValueType::String || count * 4 < source.pool_.size()) {
+    if (to + count > size_) return;
+    if (source.type_ == type_ && type_ != ValueType::String) {
+        std::visit(
+            [&](auto& vec) {
+                using V = std::decay_t<decltype(vec)>;
+                const V& theirs = std::get<V>(source.data_);
+                for (size_t i = 0; i < count; ++i) {
+                    if (from[i] >= source.size_) continue;
+                    vec[to + i] = theirs[from[i]];
+                    SetNullBit(to + i, source.IsNull(from[i]));
+                }
+            },
+            data_);
+        return;
+    }
+    if (source.type_ != type_ || count * 4 < source.pool_.size()) {
         for (size_t i = 0; i < count; ++i)
             CopySlot(to + i, source, from[i]);
         return;
     }
-    // Texts: each of the source's codes translated once.
-    if (to + count > size_) return;
-    std::vector<uint32_t> code_of(source.pool_.size(), StringPool::kNone);
-    code_of[0] = 0;
+    // Texts: each of the source's codes translated once; into a column that holds no text yet, the
+    // source's pool is taken over whole and the codes stay as they are.
     Codes& codes = std::get<Codes>(data_);
     const Codes& theirs = std::get<Codes>(source.data_);
+    if (pool_.size() == 1 && &source != this) {
+        pool_ = source.pool_;
+        for (size_t i = 0; i < count; ++i) {
+            const size_t f = from[i];
+            if (f >= source.size_) continue;
+            codes[to + i] = theirs[f];
+            SetNullBit(to + i, source.IsNull(f));
+        }
+        CompactTexts();
+        return;
+    }
+    std::vector<uint32_t> code_of(source.pool_.size(), StringPool::kNone);
+    code_of[0] = 0;
     for (size_t i = 0; i < count; ++i) {
         const size_t f = from[i];
         if (f >= source.size_) continue;

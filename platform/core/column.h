@@ -64,6 +64,10 @@ class Column {
     uint32_t TextCode(size_t id) const { return std::get<Codes>(data_)[id]; }
     const StringPool& texts() const { return pool_; }
 
+    // Stores `v` into slots first .. first + count - 1, converted once; false, storing nothing, when it does
+    // not convert.
+    bool Fill(size_t first, size_t count, const Value& v);
+
     // Copies slot `from` of `source` into slot `to` of this one (converted when the types differ; null
     // when the value does not convert).
     void CopySlot(size_t to, const Column& source, size_t from);

@@ -1,5 +1,5 @@
-// The interned texts: entries by code, an open-addressing table of codes by hash, and the texts' bytes in
-// blocks that never move.
+// The interned texts: entries by code, an open-addressing table of codes tagged with their hash (a probe
+// reads an entry only when the hash matches), and the texts' bytes in blocks that never move.
 #include "platform/core/string_pool.h"
 
 #include <algorithm>
@@ -24,9 +24,25 @@ StringPool::StringPool(const StringPool& other) : StringPool() {
 
 StringPool& StringPool::operator=(const StringPool& other) {
     if (this == &other) return *this;
-    Clear();
-    for (uint32_t code = 1; code < other.size(); ++code)
-        Intern(other.View(code));
+    // The same codes and table; the bytes in one block of their own.
+    size_t bytes = 0;
+    for (const Entry& e : other.entries_)
+        bytes += e.size;
+    blocks_.clear();
+    block_used_ = block_size_ = bytes_ = 0;
+    if (bytes > 0) {
+        blocks_.push_back(std::make_unique<char[]>(bytes));
+        block_size_ = bytes_ = bytes;
+    }
+    entries_ = other.entries_;
+    for (Entry& e : entries_) {
+        if (e.size == 0) continue;
+        char* at = blocks_.back().get() + block_used_;
+        std::memcpy(at, e.data, e.size);
+        e.data = at;
+        block_used_ += e.size;
+    }
+    table_ = other.table_;
     return *this;
 }
 
@@ -63,10 +79,11 @@ const char* StringPool::Store(std::string_view text) {
 
 void StringPool::Insert(uint32_t code) {
     const size_t mask = table_.size() - 1;
-    size_t at = entries_[code].hash & mask;
+    const uint32_t hash = entries_[code].hash;
+    size_t at = hash & mask;
     while (table_[at] != 0)
         at = (at + 1) & mask;
-    table_[at] = code + 1;
+    table_[at] = uint64_t{hash} << 32 | (code + 1);
 }
 
 void StringPool::Grow() {
@@ -79,12 +96,12 @@ uint32_t StringPool::Find(std::string_view text) const {
     const uint32_t hash = HashOf(text);
     const size_t mask = table_.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        const uint32_t slot = table_[at];
+        const uint64_t slot = table_[at];
         if (slot == 0) return kNone;
-        const Entry& e = entries_[slot - 1];
-        if (e.hash == hash && e.size == text.size() && std::memcmp(e.data, text.data(), text.size()) == 0) {
-            return slot - 1;
-        }
+        if (static_cast<uint32_t>(slot >> 32) != hash) continue;
+        const auto code = static_cast<uint32_t>(slot) - 1;
+        const Entry& e = entries_[code];
+        if (e.size == text.size() && std::memcmp(e.data, text.data(), text.size()) == 0) return code;
     }
 }
 
@@ -111,7 +128,7 @@ std::vector<uint32_t> StringPool::Compact(const std::vector<uint8_t>& keep) {
 }
 
 size_t StringPool::MemoryBytes() const {
-    return entries_.capacity() * sizeof(Entry) + table_.capacity() * sizeof(uint32_t) + bytes_ +
+    return entries_.capacity() * sizeof(Entry) + table_.capacity() * sizeof(uint64_t) + bytes_ +
            blocks_.capacity() * sizeof(blocks_[0]);
 }
 

@@ -63,7 +63,8 @@ class StringPool {
     void Insert(uint32_t code);
 
     std::vector<Entry> entries_;
-    std::vector<uint32_t> table_;  // code + 1 by hash, 0 for an empty place; a power of two long
+    // By hash: the hash in the high half, code + 1 in the low; 0 for an empty place. A power of two long.
+    std::vector<uint64_t> table_;
     std::vector<std::unique_ptr<char[]>> blocks_;
     size_t block_used_ = 0, block_size_ = 0;
     size_t bytes_ = 0;  // of the blocks

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "platform/core/datetime.h"
@@ -524,10 +525,29 @@ class FoldedBytes {
 
 }  // namespace
 
+namespace {
+
+// Eight ASCII bytes with the letters A to Z folded to a to z (every byte below 0x80).
+uint64_t FoldAscii8(uint64_t x) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+    const uint64_t at_least_a = x + kOnes * (0x80 - 'A');
+    const uint64_t past_z = x + kOnes * (0x80 - 'Z' - 1);
+    return x | ((at_least_a & ~past_z & kHigh) >> 2);
+}
+
+}  // namespace
+
 int CompareText(std::string_view a, std::string_view b) {
-    // Both ASCII in the common case: fold and compare byte by byte.
+    // Both ASCII in the common case: fold and compare eight bytes, then one byte, at a time.
     const size_t common = std::min(a.size(), b.size());
     size_t i = 0;
+    for (; i + 8 <= common; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (((x | y) & 0x8080808080808080ULL) != 0) break;
+        if (x != y && FoldAscii8(x) != FoldAscii8(y)) break;  // the byte loop finds where
+    }
     for (; i < common; ++i) {
         auto x = static_cast<unsigned char>(a[i]);
         auto y = static_cast<unsigned char>(b[i]);

@@ -230,17 +230,8 @@ int64_t DataWindow::AppendRows(int64_t count) {
 
 void DataWindow::SetInitialValues(uint32_t first, size_t count) {
     RowStore& s = *store_;
-    for (size_t c = 0; c < initial_values_.size() && c < s.columns.size(); ++c) {
-        Column& column = s.columns[c];
-        const Value& initial = initial_values_[c];
-        for (size_t i = 0; i < count; ++i) {
-            if (initial.is_null()) {
-                column.SetNull(first + i);
-            } else {
-                column.Set(first + i, initial);
-            }
-        }
-    }
+    for (size_t c = 0; c < initial_values_.size() && c < s.columns.size(); ++c)
+        s.columns[c].Fill(first, count, initial_values_[c]);
 }
 
 int DataWindow::DeleteRow(int64_t row) {

@@ -19,7 +19,7 @@ int64_t ItemBits(const Column& col, size_t slot) {
         case ValueType::Double:
             return std::bit_cast<int64_t>(col.GetReal(slot));
         case ValueType::Date:
-            return col.GetDate(slot).Serial();
+            return std::bit_cast<int32_t>(col.GetDate(slot));
         case ValueType::Time:
             return col.GetTime(slot).micros();
         case ValueType::DateTime: {

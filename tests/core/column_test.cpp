@@ -114,6 +114,26 @@ TEST(ColumnTest, TextsAreKeptOnceAndOverwrittenOnesGoAway) {
     EXPECT_EQ(col.TextCode(0), col.TextCode(2));
 }
 
+TEST(ColumnTest, FillStoresOneValueInManySlots) {
+    Column col(ValueType::String);
+    col.Resize(5);
+    EXPECT_TRUE(col.Fill(1, 3, Value::Long(1)));
+    EXPECT_EQ(col.GetString(0), "");
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(col.GetString(i), "1");
+        EXPECT_EQ(col.TextCode(i), col.TextCode(1));
+    }
+    EXPECT_TRUE(col.Fill(2, 3, Value()));
+    EXPECT_FALSE(col.IsNull(1));
+    EXPECT_TRUE(col.IsNull(2) && col.IsNull(3) && col.IsNull(4));
+    EXPECT_FALSE(col.Fill(4, 2, Value::String("x")));  // past the end: nothing stored
+    EXPECT_TRUE(col.IsNull(4));
+    Column dates(ValueType::Date);
+    dates.Resize(2);
+    EXPECT_FALSE(dates.Fill(0, 2, Value::Long(3)));  // does not convert
+    EXPECT_EQ(dates.Get(1), Value::FromDate(Date()));
+}
+
 TEST(ColumnTest, CopySlotBetweenColumns) {
     Column from(ValueType::String), to(ValueType::String), number(ValueType::Long);
     from.Resize(2);

@@ -565,6 +565,19 @@ TEST(StringsTest, CompareTextIsThePairOrderOfLowerAndBytes) {
         "\xCF\x83",
         "\xCE\xA3",
         "\xCF\x82",
+        // Long enough to be compared eight bytes at a time, with the neighbours of the letters.
+        "ABCDEFGHIJKLMNOP",
+        "abcdefghijklmnop",
+        "abcdefghijklmnoP",
+        "abcdefgh@",
+        "abcdefgh[",
+        "abcdefgh`",
+        "abcdefgh{",
+        "ABCDEFGH@ijk",
+        "abcdefghijklmno\xC3\xA4",
+        "ABCDEFGHIJKLMNO\xC3\x84",
+        "abcdefg\xC3\xA4"
+        "bcdefgh",
     };
     auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
     for (const auto& a : samples) {

@@ -82,6 +82,8 @@ const char* const kExpressions[] = {
     "city <> city[-1]",
     "city = city[1]",
     "getrow()=1 or city <> city[-1]",
+    "getrow() > 4990 or getrow() <= 2",
+    "getrow() <> 3000",
     "IsRowNew() AND NOT IsRowModified()",
     "if(flag, qty > 3, qty < 3)",
     "month(order_date) in (04,05,06)",

@@ -69,6 +69,8 @@ class FieldNode final : public Node {
 
 enum class RowFunc : uint8_t { GetRow, CurrentRow, RowCount, IsRowNew, IsRowModified };
 NodePtr MakeRowFunction(RowFunc f);
+// Whether `n` is getrow(), the row's own number.
+bool IsGetRow(const Node& n);
 NodePtr MakeLookupDisplay(int field, int scratch_id);
 NodePtr MakeToday();
 NodePtr MakeNow();

@@ -278,6 +278,26 @@ class FieldConstCompare final : public CompareNode {
     Time time_;
 };
 
+// getrow() compared with a whole number (getrow() = 1): the row numbers of the batch are the values.
+class RowNumberCompare final : public CompareNode {
+  public:
+    RowNumberCompare(CmpOp op, NodePtr row, NodePtr constant, int64_t k)
+        : CompareNode(op, std::move(row), std::move(constant)), k_(k) {}
+
+    void Select(EvalState&, const Batch& b, const Sel& in, Sel& out) const override {
+        DispatchOp(op_, [&](auto op) {
+            for (uint32_t i : in) {
+                const int64_t row =
+                    std::clamp<int64_t>(b.rows[i], INT32_MIN, INT32_MAX);  // as getrow() reads
+                if (Holds(op.value, Three(row, k_))) out.push_back(i);
+            }
+        });
+    }
+
+  private:
+    int64_t k_;
+};
+
 // A text field compared for equality with the same field at another row (Item <> Item[-1]): in a stored
 // column equal codes are equal texts, so no text is read.
 class SameFieldCompare final : public CompareNode {
@@ -556,6 +576,10 @@ NodePtr MakeCompare(CmpOp op, NodePtr lhs, NodePtr rhs) {
     if ((lhs->IsConst() && static_cast<const ConstNode&>(*lhs).is_null()) ||
         (rhs->IsConst() && static_cast<const ConstNode&>(*rhs).is_null())) {
         return std::make_unique<ConstNode>(Value::Boolean(false));
+    }
+    if (IsGetRow(*lhs) && rhs->IsConst() && static_cast<const ConstNode&>(*rhs).cat() == Cat::Int) {
+        const int64_t k = static_cast<const ConstNode&>(*rhs).value().integer();
+        return std::make_unique<RowNumberCompare>(op, std::move(lhs), std::move(rhs), k);
     }
     if (IsPlainField(*lhs) && rhs->IsConst()) {
         return std::make_unique<FieldConstCompare>(op, std::move(lhs), std::move(rhs));

@@ -196,6 +196,7 @@ class RowFuncNode final : public Node {
         return st == RowStatus::DataModified || st == RowStatus::NewModified;
     }
     bool Pure() const override { return false; }
+    RowFunc func() const { return f_; }
 
   private:
     RowFunc f_;
@@ -250,6 +251,11 @@ class ClockNode final : public Node {
 NodePtr MakeRowFunction(RowFunc f) {
     return std::make_unique<RowFuncNode>(f);
 }
+bool IsGetRow(const Node& n) {
+    auto f = dynamic_cast<const RowFuncNode*>(&n);
+    return f && f->func() == RowFunc::GetRow;
+}
+
 NodePtr MakeLookupDisplay(int field, int scratch_id) {
     return std::make_unique<LookupDisplayNode>(field, scratch_id);
 }

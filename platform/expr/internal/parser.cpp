@@ -189,7 +189,11 @@ class Parser {
         in->kids.push_back(std::move(lhs));
         if (Peek().kind == Tok::RParen) return Fail(Peek().pos, "the list after 'in' is empty");
         while (true) {
-            SyntaxPtr item = ParseOr();
+            // A plain text or number, the common item, is read as itself.
+            const Tok after = Peek(1).kind;
+            const bool literal = (Peek().kind == Tok::String || Peek().kind == Tok::Number) &&
+                                 (after == Tok::Comma || after == Tok::RParen);
+            SyntaxPtr item = literal ? ParsePrimary() : ParseOr();
             if (!item) return nullptr;
             in->kids.push_back(std::move(item));
             if (Peek().kind == Tok::Comma) {
