@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/rounding.h"
+#include "platform/core/text_rank.h"
 
 namespace rt {
 namespace {
@@ -171,12 +172,23 @@ void Column::StoreText(size_t id, std::string_view text) {
     CompactTexts();
 }
 
+const std::vector<uint32_t>& Column::TextRanks() const {
+    if (ranks_size_ != pool_.size() || ranks_epoch_ != pool_epoch_ || ranks_.size() != pool_.size()) {
+        ranks_ = rt::TextRanks(pool_);
+        ranks_size_ = pool_.size();
+        ranks_epoch_ = pool_epoch_;
+    }
+    return ranks_;
+}
+
 void Column::CompactTexts() {
     if (size_ == 0 && pool_.size() > 1) {
         pool_.Clear();
+        ++pool_epoch_;
         return;
     }
     if (pool_.size() <= 2 * size_ + 1024) return;
+    ++pool_epoch_;
     Codes& codes = std::get<Codes>(data_);
     std::vector<uint8_t> keep(pool_.size(), 0);
     for (size_t i = 0; i < size_; ++i)
@@ -323,6 +335,14 @@ void Column::CopySlots(size_t to, const Column& source, const uint32_t* from, si
     const Codes& theirs = std::get<Codes>(source.data_);
     if (pool_.size() == 1 && &source != this) {
         pool_ = source.pool_;
+        ++pool_epoch_;
+        // The same texts under the same codes: the source's ranks hold here too.
+        if (source.ranks_size_ == source.pool_.size() && source.ranks_epoch_ == source.pool_epoch_ &&
+            source.ranks_.size() == source.pool_.size()) {
+            ranks_ = source.ranks_;
+            ranks_size_ = pool_.size();
+            ranks_epoch_ = pool_epoch_;
+        }
         for (size_t i = 0; i < count; ++i) {
             const size_t f = from[i];
             if (f >= source.size_) continue;

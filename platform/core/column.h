@@ -63,6 +63,14 @@ class Column {
     // codes are equal texts.
     uint32_t TextCode(size_t id) const { return std::get<Codes>(data_)[id]; }
     const StringPool& texts() const { return pool_; }
+    // A text column's rank of each code in the text order (text_rank.h), kept until the pool changes.
+    const std::vector<uint32_t>& TextRanks() const;
+
+    // Asks the processor to fetch slot `id`'s item ahead of reading it (a loop over slots in no order
+    // then waits for memory less); changes nothing.
+    void Prefetch(size_t id) const {
+        if (id < size_) std::visit([id](const auto& vec) { __builtin_prefetch(vec.data() + id); }, data_);
+    }
 
     // Stores `v` into slots first .. first + count - 1, converted once; false, storing nothing, when it does
     // not convert.
@@ -104,6 +112,12 @@ class Column {
     std::vector<uint64_t> nulls_;  // one bit a slot
     std::variant<Codes, Integers, Reals, Decimals, Dates, DateTimes, Times, Booleans> data_;
     StringPool pool_;  // a text column's texts
+    // TextRanks() as last computed, for the pool as it was then: its size and how many times the pool
+    // was replaced or compacted before.
+    uint64_t pool_epoch_ = 0;
+    mutable std::vector<uint32_t> ranks_;
+    mutable uint64_t ranks_epoch_ = 0;
+    mutable uint32_t ranks_size_ = 0;
 };
 
 // Converts `v` to `type` by the rules of Column::Set; nullopt when it cannot be converted.

@@ -105,9 +105,16 @@ std::optional<DataWindow::Distinct> DataWindow::DistinctValues(const ColumnRef& 
         return out;
     }
     const Column& col = store_->columns[static_cast<size_t>(c)];
+    // Rows in no order of their slots: each item is asked for a few rows ahead.
+    constexpr size_t kAhead = 16;
+    auto ahead = [&](size_t i) {
+        if (i + kAhead < slots.size()) col.Prefetch(slots[i + kAhead]);
+        return slots[i];
+    };
     if (col.type() == ValueType::String) {
         std::vector<uint8_t> seen(col.texts().size(), 0);
-        for (uint32_t slot : slots) {
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const uint32_t slot = ahead(i);
             if (col.IsNull(slot)) {
                 out.has_null = true;
                 continue;
@@ -121,7 +128,8 @@ std::optional<DataWindow::Distinct> DataWindow::DistinctValues(const ColumnRef& 
     }
     if (col.type() == ValueType::Decimal) {
         std::unordered_set<Decimal, DecimalHash> seen;
-        for (uint32_t slot : slots) {
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const uint32_t slot = ahead(i);
             if (col.IsNull(slot)) {
                 out.has_null = true;
             } else if (seen.insert(col.GetDecimal(slot)).second) {
@@ -131,7 +139,8 @@ std::optional<DataWindow::Distinct> DataWindow::DistinctValues(const ColumnRef& 
         return out;
     }
     FlatIntSet seen;
-    for (uint32_t slot : slots) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const uint32_t slot = ahead(i);
         if (col.IsNull(slot)) {
             out.has_null = true;
         } else if (seen.insert(ItemBits(col, slot))) {

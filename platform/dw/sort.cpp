@@ -1,13 +1,16 @@
 // SetSort and Sort: criteria parsing, and a stable typed sort of the primary buffer's slot ids on keys
-// computed once per row: texts ranked once in the text order, then a radix sort on an order-keeping 64-bit
-// first key, then the full typed comparison where first keys tie. Rows already in order are left alone.
+// computed once per row: texts by their rank in the text order (which a text column keeps until its texts
+// change), then a radix sort on an order-keeping 64-bit first key, then the full typed comparison where
+// first keys tie. Rows already in order are left alone.
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
 
+#include "platform/core/radix_sort.h"
 #include "platform/core/strings.h"
+#include "platform/core/text_rank.h"
 #include "platform/dw/datawindow.h"
 
 namespace rt::dw {
@@ -41,6 +44,7 @@ struct KeyColumn {
     std::vector<Decimal> decs;
     std::vector<uint32_t> codes;  // texts, until ranked
     const StringPool* pool = nullptr;
+    const Column* column = nullptr;  // the stored column the codes are of, which keeps its ranks
     std::unique_ptr<StringPool> own_pool;
 
     // <0, 0, >0 for rows i and j, ascending, nulls first.
@@ -84,46 +88,11 @@ struct KeyColumn {
         return std::max<uint64_t>(k, 1);
     }
 
-    // Texts: the place of each code among the codes in use, in the text order (case-folded first, then
-    // by bytes), into `ints`. Each text is folded once; comparisons then only compare bytes.
+    // Texts: the rank of each row's code in the text order (computed once per pool), into `ints`.
     void RankTexts() {
         if (kind != Kind::Text || !ints.empty()) return;
-        std::vector<uint8_t> used(pool->size(), 0);
-        for (size_t i = 0; i < codes.size(); ++i) {
-            if (!nulls[i]) used[codes[i]] = 1;
-        }
-        std::vector<uint32_t> order;
-        for (uint32_t c = 0; c < used.size(); ++c) {
-            if (used[c]) order.push_back(c);
-        }
-        struct Folded {
-            uint64_t prefix;
-            uint32_t at, size;
-        };
-        std::string arena;
-        std::vector<Folded> folded(pool->size());
-        for (uint32_t c : order) {
-            const size_t at = arena.size();
-            text::AppendLower(pool->View(c), arena);
-            Folded& f = folded[c];
-            f.at = static_cast<uint32_t>(at);
-            f.size = static_cast<uint32_t>(arena.size() - at);
-            f.prefix = 0;
-            for (size_t b = 0; b < 8; ++b) {
-                f.prefix = f.prefix << 8 | (b < f.size ? static_cast<unsigned char>(arena[at + b]) : 0u);
-            }
-        }
-        const std::string_view all(arena);
-        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-            const Folded &fa = folded[a], &fb = folded[b];
-            if (fa.prefix != fb.prefix) return fa.prefix < fb.prefix;
-            const int c = all.substr(fa.at, fa.size).compare(all.substr(fb.at, fb.size));
-            if (c != 0) return c < 0;
-            return pool->View(a) < pool->View(b);
-        });
-        std::vector<uint32_t> rank_of(pool->size(), 0);
-        for (size_t r = 0; r < order.size(); ++r)
-            rank_of[order[r]] = static_cast<uint32_t>(r);
+        const std::vector<uint32_t> own = column ? std::vector<uint32_t>() : TextRanks(*pool);
+        const std::vector<uint32_t>& rank_of = column ? column->TextRanks() : own;
         ints.resize(codes.size());
         for (size_t i = 0; i < codes.size(); ++i)
             ints[i] = nulls[i] ? 0 : rank_of[codes[i]];
@@ -211,12 +180,16 @@ KeyColumn KeysFromColumn(const Column& col, const std::vector<uint32_t>& slots, 
     k.descending = descending;
     size_t n = slots.size();
     k.nulls.resize(n);
-    for (size_t i = 0; i < n; ++i)
+    // Rows in no order of their slots: each item is asked for a few rows ahead of reading it below.
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n) col.Prefetch(slots[i + 16]);
         k.nulls[i] = col.IsNull(slots[i]);
+    }
     switch (col.type()) {
         case ValueType::String:
             k.kind = KeyColumn::Kind::Text;
             k.pool = &col.texts();
+            k.column = &col;
             k.codes.resize(n);
             for (size_t i = 0; i < n; ++i)
                 k.codes[i] = col.TextCode(slots[i]);
@@ -263,33 +236,6 @@ KeyColumn KeysFromColumn(const Column& col, const std::vector<uint32_t>& slots, 
             break;
     }
     return k;
-}
-
-struct Entry {
-    uint64_t first;
-    uint32_t index;
-};
-
-// A stable sort of `order` by `first`, least significant byte first, skipping the bytes all keys share.
-void RadixSort(std::vector<Entry>& order) {
-    const size_t n = order.size();
-    uint64_t all_or = 0, all_and = ~uint64_t{0};
-    for (const Entry& e : order) {
-        all_or |= e.first;
-        all_and &= e.first;
-    }
-    std::vector<Entry> buffer(n);
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((all_or ^ all_and) >> shift & 0xff) == 0) continue;  // this byte is the same in every key
-        size_t counts[257] = {};
-        for (const Entry& e : order)
-            ++counts[(e.first >> shift & 0xff) + 1];
-        for (size_t b = 1; b < 257; ++b)
-            counts[b] += counts[b - 1];
-        for (const Entry& e : order)
-            buffer[counts[e.first >> shift & 0xff]++] = e;
-        order.swap(buffer);
-    }
 }
 
 // The end of the criteria item that starts at `at`: the next comma outside parentheses and quoted texts
@@ -412,16 +358,17 @@ int DataWindow::Sort() {
         return 0;
     };
     const auto n = static_cast<uint32_t>(slots.size());
-    // Rows already in order stay as they are, without ranking any text.
+    for (KeyColumn& k : keys)
+        k.RankTexts();
+    // Rows already in order stay as they are.
     uint32_t i = 1;
     while (i < n && compare(i - 1, i, 0) <= 0)
         ++i;
     if (i == n) return 1;
 
-    KeyColumn& k0 = keys[0];
-    k0.RankTexts();
+    const KeyColumn& k0 = keys[0];
     const bool first_exact = k0.kind == KeyColumn::Kind::Integer || k0.kind == KeyColumn::Kind::Text;
-    std::vector<Entry> order(n);
+    std::vector<KeyIndex> order(n);
     for (uint32_t r = 0; r < n; ++r) {
         const uint64_t k = k0.FirstKey(r);
         order[r] = {k0.descending ? ~k : k, r};
@@ -430,16 +377,14 @@ int DataWindow::Sort() {
     // Rows with equal first keys, in their old order now, are sorted by the rest of the criteria.
     const size_t rest = first_exact ? 1 : 0;
     if (rest < keys.size()) {
-        for (size_t c = rest; c < keys.size(); ++c)
-            keys[c].RankTexts();
         for (size_t lo = 0; lo < n;) {
             size_t hi = lo + 1;
-            while (hi < n && order[hi].first == order[lo].first)
+            while (hi < n && order[hi].key == order[lo].key)
                 ++hi;
             if (hi - lo > 1) {
                 std::sort(order.begin() + static_cast<std::ptrdiff_t>(lo),
                           order.begin() + static_cast<std::ptrdiff_t>(hi),
-                          [&](const Entry& a, const Entry& b) {
+                          [&](const KeyIndex& a, const KeyIndex& b) {
                               const int r = compare(a.index, b.index, rest);
                               return r != 0 ? r < 0 : a.index < b.index;
                           });

@@ -4,6 +4,7 @@
 // constant, a field in a constant list and a like over a field get Select kernels that read the typed
 // column directly.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 #include <unordered_map>
@@ -115,6 +116,18 @@ int CompareAt(Mode mode, CmpOp op, const Node& l, const Node& r, EvalState& s) {
     return kUnordered;
 }
 
+// Calls f(i) for each position i of `in`, having asked for the item of the row 16 places on: rows in no
+// order of their slots then wait for memory far less.
+template <class F>
+void ForEachAhead(const Column& c, const Batch& b, const Sel& in, F&& f) {
+    constexpr size_t kAhead = 16;
+    const size_t n = in.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n) c.Prefetch(b.slots[in[k + kAhead]]);
+        f(in[k]);
+    }
+}
+
 class BoolNode : public Node {
   public:
     BoolNode() : Node(ValueType::Boolean) {}
@@ -189,11 +202,13 @@ class FieldConstCompare final : public CompareNode {
                 return SelectNum(*c, b, in, out);
             case Mode::Str:
                 if (op_ == CmpOp::Eq || op_ == CmpOp::Ne) {
+                    // Equal texts are equal codes of the column's pool; a text the pool lacks is in no row.
                     const bool want = op_ == CmpOp::Eq;
-                    for (uint32_t i : in) {
+                    const uint32_t code = c->texts().Find(str_);
+                    ForEachAhead(*c, b, in, [&](uint32_t i) {
                         const size_t slot = b.slots[i];
-                        if (!c->IsNull(slot) && (c->GetString(slot) == str_) == want) out.push_back(i);
-                    }
+                        if (!c->IsNull(slot) && (c->TextCode(slot) == code) == want) out.push_back(i);
+                    });
                     return;
                 }
                 return Scan(*c, b, in, out,
@@ -214,11 +229,11 @@ class FieldConstCompare final : public CompareNode {
     template <class Cmp>
     void Scan(const Column& c, const Batch& b, const Sel& in, Sel& out, Cmp cmp) const {
         DispatchOp(op_, [&](auto op) {
-            for (uint32_t i : in) {
+            ForEachAhead(c, b, in, [&](uint32_t i) {
                 const size_t slot = b.slots[i];
-                if (c.IsNull(slot)) continue;
+                if (c.IsNull(slot)) return;
                 if (HoldsOrd(op.value, cmp(slot))) out.push_back(i);
-            }
+            });
         });
     }
 
@@ -362,40 +377,40 @@ class InNode final : public BoolNode {
             case Cat::Str: {
                 const StringPool& pool = c->texts();
                 if (s.candidate_count * 2 < pool.size()) {
-                    for (uint32_t i : in) {
+                    ForEachAhead(*c, b, in, [&](uint32_t i) {
                         const size_t slot = b.slots[i];
                         if (!c->IsNull(slot) && HasText(c->GetString(slot))) out.push_back(i);
-                    }
+                    });
                     return;
                 }
                 // Many rows: each of the column's texts is looked up once, by its code.
                 std::vector<int8_t>& listed = s.Memo(this, pool.size());
-                for (uint32_t i : in) {
+                ForEachAhead(*c, b, in, [&](uint32_t i) {
                     const size_t slot = b.slots[i];
-                    if (c->IsNull(slot)) continue;
+                    if (c->IsNull(slot)) return;
                     const uint32_t code = c->TextCode(slot);
                     if (listed[code] < 0) listed[code] = HasText(pool.View(code)) ? 1 : 0;
                     if (listed[code] != 0) out.push_back(i);
-                }
+                });
                 return;
             }
             case Cat::Int:
-                for (uint32_t i : in) {
+                ForEachAhead(*c, b, in, [&](uint32_t i) {
                     const size_t slot = b.slots[i];
                     if (!c->IsNull(slot) && ints_.count(c->GetInteger(slot))) out.push_back(i);
-                }
+                });
                 return;
             case Cat::Dec:
-                for (uint32_t i : in) {
+                ForEachAhead(*c, b, in, [&](uint32_t i) {
                     const size_t slot = b.slots[i];
                     if (!c->IsNull(slot) && decs_.count(c->GetDecimal(slot))) out.push_back(i);
-                }
+                });
                 return;
             case Cat::Date:
-                for (uint32_t i : in) {
+                ForEachAhead(*c, b, in, [&](uint32_t i) {
                     const size_t slot = b.slots[i];
-                    if (!c->IsNull(slot) && ints_.count(c->GetDate(slot).Serial())) out.push_back(i);
-                }
+                    if (!c->IsNull(slot) && ints_.count(DateKey(c->GetDate(slot)))) out.push_back(i);
+                });
                 return;
             default:
                 return Node::Select(s, b, in, out);
@@ -403,6 +418,8 @@ class InNode final : public BoolNode {
     }
 
   private:
+    // A date by its bits (equal dates, equal bits), with no day count to work out.
+    static int64_t DateKey(const Date& d) { return std::bit_cast<int32_t>(d); }
     static int64_t Key(const DateTime& d) {
         return d.date().Serial() * Time::kMicrosPerDay + d.time().micros();
     }
@@ -421,7 +438,7 @@ class InNode final : public BoolNode {
                 (v.boolean() ? has_true_ : has_false_) = true;
                 break;
             case Cat::Date:
-                ints_.insert(v.date().Serial());
+                ints_.insert(DateKey(v.date()));
                 break;
             case Cat::DateTime:
                 ints_.insert(Key(v.datetime()));
@@ -467,7 +484,7 @@ class InNode final : public BoolNode {
             }
             case Cat::Date: {
                 Date v;
-                return probe_->GetDate(s, v) && ints_.count(v.Serial());
+                return probe_->GetDate(s, v) && ints_.count(DateKey(v));
             }
             case Cat::DateTime: {
                 DateTime v;
@@ -546,10 +563,10 @@ class LikeNode final : public BoolNode {
         if (!prepared_) return Node::Select(s, b, in, out);
         const Column* c = field_ && field_->offset() == 0 ? s.ColumnOf(field_->field()) : nullptr;
         if (c) {
-            for (uint32_t i : in) {
+            ForEachAhead(*c, b, in, [&](uint32_t i) {
                 const size_t slot = b.slots[i];
                 if (!c->IsNull(slot) && prepared_->Match(c->GetString(slot))) out.push_back(i);
-            }
+            });
             return;
         }
         for (uint32_t i : in) {

@@ -1,0 +1,41 @@
+// A stable sort of (key, index) pairs by their 64-bit key, least significant byte first, that skips the
+// bytes every key shares: the Sort of the DataWindow and the ranking of texts order their keys with it.
+//
+//   std::vector<KeyIndex> v = {{3, 0}, {1, 1}, {3, 2}};
+//   RadixSort(v);   // {1, 1}, {3, 0}, {3, 2}
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+struct KeyIndex {
+    uint64_t key;
+    uint32_t index;
+};
+
+inline void RadixSort(std::vector<KeyIndex>& order) {
+    const size_t n = order.size();
+    uint64_t all_or = 0, all_and = ~uint64_t{0};
+    for (const KeyIndex& e : order) {
+        all_or |= e.key;
+        all_and &= e.key;
+    }
+    std::vector<KeyIndex> buffer;
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((all_or ^ all_and) >> shift & 0xff) == 0) continue;  // this byte is the same in every key
+        buffer.resize(n);
+        size_t counts[257] = {};
+        for (const KeyIndex& e : order)
+            ++counts[(e.key >> shift & 0xff) + 1];
+        for (size_t b = 1; b < 257; ++b)
+            counts[b] += counts[b - 1];
+        for (const KeyIndex& e : order)
+            buffer[counts[e.key >> shift & 0xff]++] = e;
+        order.swap(buffer);
+    }
+}
+
+}  // namespace rt
