@@ -76,10 +76,11 @@ class Binder final : public BindContext {
     void DependsOnOtherRows() override { other_rows_ = true; }
 
   private:
-    // Every node of text type gets scratch space for its typed reads.
+    // Every node of text type but a constant (which reads its own value) gets scratch space for its typed
+    // reads: an in-list of many texts then costs each evaluation no scratch per text.
     NodePtr Bind(const Syntax& s) {
         NodePtr n = BindNode(s);
-        if (n && n->cat() == Cat::Str && n->scratch < 0) n->scratch = NewScratch();
+        if (n && n->cat() == Cat::Str && n->scratch < 0 && !n->IsConst()) n->scratch = NewScratch();
         return n;
     }
 
