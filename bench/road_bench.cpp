@@ -15,6 +15,7 @@
 //
 //   build/bench/road_bench                               # 1,000,000 rows, one repetition
 //   build/bench/road_bench --rows 10000000 --benchmark_repetitions=3
+//   perf record -g build/bench/road_bench --only ours      # one side alone, for a profiler
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -42,6 +43,8 @@
 namespace {
 
 int64_t g_rows = 1'000'000;
+// "ours" or "sqlite" to run one side alone (for a profiler); both by default.
+std::string g_only;
 
 // ---- The data: a pure function of the row number, so that neither side holds a copy -------------------
 
@@ -482,8 +485,8 @@ std::vector<Repetition>& Repetitions() {
 void Road(benchmark::State& state) {
     for (auto _ : state) {
         Repetition rep;
-        rep.lite = RunApart(RunLite);
-        rep.ours = RunApart(RunOurs);
+        if (g_only != "ours") rep.lite = RunApart(RunLite);
+        if (g_only != "sqlite") rep.ours = RunApart(RunOurs);
         double total = 0;
         for (double ms : rep.ours.ms)
             total += ms;
@@ -536,6 +539,10 @@ bool PrintTable() {
     std::printf("%-26s %12.1f %12.1f %8.2f\n", "peak of the road", peak_ours, peak_lite,
                 peak_ours / peak_lite);
 
+    if (!g_only.empty()) {
+        std::printf("only %s ran: nothing compared\n", g_only.c_str());
+        return true;
+    }
     bool agree = true;
     for (size_t i = 0; i < reps.size(); ++i) {
         const Repetition& rep = reps[i];
@@ -568,12 +575,20 @@ bool PrintTable() {
     return agree;
 }
 
-// Takes "--rows N" (or "--rows=N") out of the arguments; false for a bad number.
-bool TakeRows(int& argc, char** argv) {
+// Takes "--rows N" and "--only ours|sqlite" (or "--rows=N", "--only=...") out of the arguments; false for
+// a bad number or side.
+bool TakeOptions(int& argc, char** argv) {
     int out = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         std::string value;
+        if (a == "--only" && i + 1 < argc) {
+            g_only = argv[++i];
+        } else if (a.rfind("--only=", 0) == 0) {
+            g_only = a.substr(7);
+        }
+        if (!g_only.empty() && g_only != "ours" && g_only != "sqlite") return false;
+        if (a == "--only" || a.rfind("--only=", 0) == 0) continue;
         if (a == "--rows" && i + 1 < argc) {
             value = argv[++i];
         } else if (a.rfind("--rows=", 0) == 0) {
@@ -594,8 +609,9 @@ bool TakeRows(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!TakeRows(argc, argv)) {
-        std::fprintf(stderr, "road_bench: --rows takes a whole number from 1 to 100,000,000\n");
+    if (!TakeOptions(argc, argv)) {
+        std::fprintf(
+            stderr, "road_bench: --rows takes a whole number from 1 to 100,000,000, --only ours or sqlite\n");
         return 2;
     }
     benchmark::Initialize(&argc, argv);
