@@ -103,19 +103,44 @@ std::optional<ValueType> ColumnTypeOf(std::string_view coltype) {
     return std::nullopt;
 }
 
-int Definition::FindColumn(std::string_view n) const {
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (EqualsNoCase(columns[i].name, n)) return static_cast<int>(i);
+namespace {
+
+// The first entry of `items` named `name` (any case), through `index`; -1 for none.
+template <class T>
+int FindByName(const std::vector<T>& items, std::string_view name, Definition::NameIndex& index) {
+    if (name.empty()) return -1;
+    auto found = [&]() -> int {
+        auto it = index.positions.find(ToLower(name));
+        if (it == index.positions.end()) return -1;
+        return it->second;
+    };
+    if (index.indexed > items.size()) {
+        index.positions.clear();
+        index.indexed = 0;
     }
-    return -1;
+    for (; index.indexed < items.size(); ++index.indexed) {
+        const std::string& n = items[index.indexed].name;
+        if (!n.empty()) index.positions.emplace(ToLower(n), static_cast<int>(index.indexed));
+    }
+    int i = found();
+    if (i >= 0 &&
+        (static_cast<size_t>(i) >= items.size() || !EqualsNoCase(items[static_cast<size_t>(i)].name, name))) {
+        // The list changed under the index (an entry replaced): index it anew.
+        index.positions.clear();
+        index.indexed = 0;
+        return FindByName(items, name, index);
+    }
+    return i;
+}
+
+}  // namespace
+
+int Definition::FindColumn(std::string_view n) const {
+    return FindByName(columns, n, column_index);
 }
 
 int Definition::FindObject(std::string_view n) const {
-    if (n.empty()) return -1;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        if (EqualsNoCase(objects[i].name, n)) return static_cast<int>(i);
-    }
-    return -1;
+    return FindByName(objects, n, object_index);
 }
 
 std::string EditStyleOf(const ObjectDef& obj) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,15 @@ struct Definition {
     int FindColumn(std::string_view name) const;
     // The object named `name` (any case), or -1.
     int FindObject(std::string_view name) const;
+
+    // Positions by lower-case name, so that a look-up costs the same for ten objects or twenty thousand.
+    // Built as the look-ups meet the lists: entries appended since are added, a shorter list (an entry
+    // removed) is indexed anew, and a position found is checked against the list before it is answered.
+    struct NameIndex {
+        std::unordered_map<std::string, int> positions;
+        size_t indexed = 0;
+    };
+    mutable NameIndex column_index, object_index;
 };
 
 // The edit style of a column object: "edit", "editmask", "checkbox", "radiobuttons", "ddlb" or "dddw",

@@ -233,6 +233,25 @@ TEST_F(ModifyTest, CreateAndDestroyAverageField) {
               "line 1, column 1: no object named \"vandrelmark_computed_average\"");
 }
 
+// Objects are found by name (any case) however they came and went: created, destroyed and created again
+// under the same or another name, one command at a time or several in one.
+TEST_F(ModifyTest, ObjectsAreFoundByNameAfterCreatesAndDestroys) {
+    auto create = [](const std::string& name) {
+        return "create text(band=header text=\"" + name +
+               "\" x=\"0\" y=\"0\" height=\"10\" width=\"10\" name=" + name + " ) ";
+    };
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(host_.Modify(create("t" + std::to_string(i))), "");
+    EXPECT_EQ(host_.Describe("T49.text"), "t49");
+    ASSERT_EQ(host_.Modify("destroy t10 " + create("u10")), "");  // the same number of objects again
+    EXPECT_EQ(host_.Describe("u10.text"), "u10");
+    EXPECT_EQ(host_.Describe("t10.text"), "!");
+    EXPECT_EQ(host_.Describe("t11.text emp_id.id"), "t11\n1");
+    ASSERT_EQ(host_.Modify("destroy u10 destroy t0 " + create("t0")), "");
+    EXPECT_EQ(host_.Describe("t0.text u10.text t49.text"), "t0\n!\nt49");
+    EXPECT_EQ(host_.Modify(create("T0")), "line 1, column 8: an object named \"T0\" exists already");
+}
+
 // The blank-row text: Describe's answer, with "(Blank)" replaced, goes back through Modify unquoted.
 TEST_F(ModifyTest, BlankTextRoundTrip) {
     for (const char* blank : {"(Leer)", "(空白)", "", "(it's)"}) {
