@@ -298,33 +298,26 @@ void RunOurs(SideResult& r) {
         road.Cancel();
     }
 
-    road.Open(kManyColumn);
-    road.UncheckEverySecond();
-    r.in_list_many = (road.List().RowCount() + 1) / 2;
-    clock.Start();
-    road.Ok();
-    clock.Stop(kOkMany);
-    road.ShownDigest(r.checks[kRowsOkMany]);
-    road.Open(kManyColumn);
-    clock.Start();
-    road.CommandRow(1);
-    clock.Stop(kSortMany);
-    road.ShownDigest(r.checks[kRowsSortMany]);
+    // Every second value unchecked and OK, then the sort row, each timed; what the grid shows after each.
+    auto ok_and_sort = [&](int column, int64_t& in_list, Step ok, Check after_ok, Step sort,
+                           Check after_sort) {
+        road.Open(column);
+        road.UncheckEverySecond();
+        in_list = (road.List().RowCount() + 1) / 2;
+        clock.Start();
+        road.Ok();
+        clock.Stop(ok);
+        road.ShownDigest(r.checks[after_ok]);
+        road.Open(column);
+        clock.Start();
+        road.CommandRow(1);
+        clock.Stop(sort);
+        road.ShownDigest(r.checks[after_sort]);
+    };
+    ok_and_sort(kManyColumn, r.in_list_many, kOkMany, kRowsOkMany, kSortMany, kRowsSortMany);
     road.Open(kManyColumn);
     road.ClearFilter();
-
-    road.Open(kDayColumn);
-    road.UncheckEverySecond();
-    r.in_list_day = (road.List().RowCount() + 1) / 2;
-    clock.Start();
-    road.Ok();
-    clock.Stop(kOkDay);
-    road.ShownDigest(r.checks[kRowsOkDay]);
-    road.Open(kDayColumn);
-    clock.Start();
-    road.CommandRow(1);
-    clock.Stop(kSortDay);
-    road.ShownDigest(r.checks[kRowsSortDay]);
+    ok_and_sort(kDayColumn, r.in_list_day, kOkDay, kRowsOkDay, kSortDay, kRowsSortDay);
     r.peak_mb = StatusMb("VmHWM") - base;
 }
 
@@ -369,35 +362,32 @@ class Lite {
         Exec("COMMIT");
     }
 
-    // The first column of every row of `sql`, as texts.
+    // The first column of every row of `sql`, as texts or as whole numbers.
     std::vector<std::string> Texts(const std::string& sql) {
-        std::vector<std::string> out;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            error_ = sqlite3_errmsg(db_);
-            return out;
-        }
-        while (sqlite3_step(st) == SQLITE_ROW)
-            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        return out;
+        return Rows<std::string>(sql, [](sqlite3_stmt* st) {
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        });
     }
-    // The first column of every row of `sql`, as whole numbers.
     std::vector<int64_t> Ids(const std::string& sql) {
-        std::vector<int64_t> out;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            error_ = sqlite3_errmsg(db_);
-            return out;
-        }
-        while (sqlite3_step(st) == SQLITE_ROW)
-            out.push_back(sqlite3_column_int64(st, 0));
-        sqlite3_finalize(st);
-        return out;
+        return Rows<int64_t>(sql, [](sqlite3_stmt* st) { return sqlite3_column_int64(st, 0); });
     }
     const std::string& error() const { return error_; }
 
   private:
+    template <class T, class Read>
+    std::vector<T> Rows(const std::string& sql, Read read) {
+        std::vector<T> out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            error_ = sqlite3_errmsg(db_);
+            return out;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.push_back(read(st));
+        sqlite3_finalize(st);
+        return out;
+    }
+
     sqlite3* db_ = nullptr;
     std::string error_;
 };
@@ -440,34 +430,28 @@ void RunLite(SideResult& r) {
         for (const std::string& s : lists.back())
             r.checks[step - kOpenMany + kListMany].Add(s);
     }
-    auto shown = [&](const std::string& sql, Check check) {
-        for (int64_t id : lite.Ids(sql))
-            r.checks[check].Add(id);
+    // The shown rows into a table in the order the DataWindow shows them, then sorted; each timed.
+    auto ok_and_sort = [&](const std::string& table, const std::string& in,
+                           const std::vector<std::string>& list, int64_t& in_list,
+                           const std::string& shown_order, Step ok, Check after_ok,
+                           const std::string& sort_order, Step sort, Check after_sort) {
+        clock.Start();
+        lite.Exec("CREATE TEMP TABLE " + table + " AS SELECT id, many, day FROM t WHERE " + in + " IN (" +
+                  CheckedList(list, in_list) + ") ORDER BY " + shown_order);
+        clock.Stop(ok);
+        for (int64_t id : lite.Ids("SELECT id FROM " + table + " ORDER BY rowid"))
+            r.checks[after_ok].Add(id);
+        clock.Start();
+        const std::vector<int64_t> ids = lite.Ids("SELECT id FROM " + table + " ORDER BY " + sort_order);
+        clock.Stop(sort);
+        for (int64_t id : ids)
+            r.checks[after_sort].Add(id);
     };
-
-    clock.Start();
-    lite.Exec("CREATE TEMP TABLE f AS SELECT id, many, day FROM t WHERE many IN (" +
-              CheckedList(lists[0], r.in_list_many) + ") ORDER BY id");
-    clock.Stop(kOkMany);
-    shown("SELECT id FROM f ORDER BY rowid", kRowsOkMany);
-    std::vector<int64_t> ids;
-    clock.Start();
-    ids = lite.Ids("SELECT id FROM f ORDER BY many COLLATE NOCASE, many, id");
-    clock.Stop(kSortMany);
-    for (int64_t id : ids)
-        r.checks[kRowsSortMany].Add(id);
-
+    ok_and_sort("f", "many", lists[0], r.in_list_many, "id", kOkMany, kRowsOkMany,
+                "many COLLATE NOCASE, many, id", kSortMany, kRowsSortMany);
     // The text column's filter cleared: the DataWindow keeps its sort by that column.
-    clock.Start();
-    lite.Exec("CREATE TEMP TABLE g AS SELECT id, many, day FROM t WHERE day IN (" +
-              CheckedList(lists[2], r.in_list_day) + ") ORDER BY many COLLATE NOCASE, many, id");
-    clock.Stop(kOkDay);
-    shown("SELECT id FROM g ORDER BY rowid", kRowsOkDay);
-    clock.Start();
-    ids = lite.Ids("SELECT id FROM g ORDER BY day, many COLLATE NOCASE, many, id");
-    clock.Stop(kSortDay);
-    for (int64_t id : ids)
-        r.checks[kRowsSortDay].Add(id);
+    ok_and_sort("g", "day", lists[2], r.in_list_day, "many COLLATE NOCASE, many, id", kOkDay, kRowsOkDay,
+                "day, many COLLATE NOCASE, many, id", kSortDay, kRowsSortDay);
     r.peak_mb = StatusMb("VmHWM") - base;
     if (!lite.error().empty()) std::snprintf(r.error, sizeof r.error, "sqlite: %s", lite.error().c_str());
 }
