@@ -131,4 +131,19 @@ std::vector<std::string> UserObjectsOn(const Window& window) {
     return names;
 }
 
+vandrelmark::u_vandrelmark_checkbox& AddFilterBox(AddOnHost& host, int32_t x, int32_t y) {
+    auto& box = host.window().AddControl<vandrelmark::u_vandrelmark_checkbox>("cbx_filter");
+    box.Move(x, y);
+    box.Resize(400, 64);
+    box.TabOrder = 20;
+    const Ref<DataWindowControl> dw(&host.dw());
+    box.ue_init.Bind([&box, dw] { box.of_setdw(dw); });
+    box.of_setlanguage(0);
+    dw->buttonclicked.Bind([&box](int64_t, int64_t, DwObject dwo) {
+        box.ue_buttonclicked(dwo.type, dwo.name);
+        return 0L;
+    });
+    return box;
+}
+
 }  // namespace rt::ui::testing

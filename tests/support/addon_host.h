@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "service/u_vandrelmark_checkbox.h"
 #include "tests/support/host_fixture.h"
 
 namespace rt::ui::testing {
@@ -35,6 +36,14 @@ extern const char* const kDepts;
 std::vector<std::string> AddOnObjects(const dw::DataWindow& dw);
 // The class names of the user objects open on `window`, in its Control array's order.
 std::vector<std::string> UserObjectsOn(const Window& window);
+
+class AddOnHost;
+
+// Puts the add-on's check box cbx_filter on the host's window at (x, y), 400 by 64, second in the tab order,
+// and wires it as a host application does: its ue_init attaches dw_1 before each switching, dw_1's button
+// presses go to its ue_buttonclicked; its texts are English. The host must have registered the add-on's
+// classes.
+vandrelmark::u_vandrelmark_checkbox& AddFilterBox(AddOnHost& host, int32_t x, int32_t y);
 
 class AddOnHost : public ScriptedHost {
   public:

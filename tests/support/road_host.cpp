@@ -48,16 +48,7 @@ UserRoadHost::UserRoadHost(AddOnGrid) : AddOnHost(rt::ui::testing::kAddOnGrid, W
 
 void UserRoadHost::Wire() {
     RegisterClasses();
-    filter_ = &window().AddControl<u_vandrelmark_checkbox>("cbx_filter");
-    filter_->Move(100, 20);
-    filter_->Resize(400, 64);
-    filter_->TabOrder = 20;
-    filter_->ue_init.Bind([this] { filter_->of_setdw(rt::ui::Ref<rt::ui::DataWindowControl>(&dw())); });
-    filter_->of_setlanguage(0);
-    dw().buttonclicked.Bind([this](int64_t, int64_t, rt::ui::DwObject dwo) {
-        filter_->ue_buttonclicked(dwo.type, dwo.name);
-        return 0L;
-    });
+    filter_ = &rt::ui::testing::AddFilterBox(*this, 100, 20);
 }
 
 u_vandrelmark_dropdown& UserRoadHost::panel() {
