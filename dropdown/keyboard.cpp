@@ -85,8 +85,11 @@ long u_vandrelmark_dropdown::cb_cancel_ue_key(KeyCode key, uint32_t) {
 }
 
 // ---- Hover ----
+// A button held down since a row acted and put the panel away keeps sending moves to that row's list:
+// hovering acts only while the list shows, so that no hidden control takes the keyboard.
 
 long u_vandrelmark_dropdown::dw_vandrelmark_ue_mousemove(int32_t, int32_t, int64_t row, DwObject) {
+    if (!rt::ui::IsShown(*dw_vandrelmark)) return 0;
     if (AnyHeld({KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Space, KeyCode::Tab})) {
         return 0;
     }
@@ -97,6 +100,7 @@ long u_vandrelmark_dropdown::dw_vandrelmark_ue_mousemove(int32_t, int32_t, int64
 }
 
 long u_vandrelmark_dropdown::dw_buttons_ue_mousemove(int32_t, int32_t, int64_t row, DwObject) {
+    if (!rt::ui::IsShown(*dw_buttons)) return 0;
     if (AnyHeld({KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Tab})) return 0;
     if (row == dw_buttons->engine().RowCount()) {
         OpenPredefinedMenu();

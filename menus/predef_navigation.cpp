@@ -103,6 +103,8 @@ long P::dw_1_ue_dwnkey(KeyCode key, uint32_t) {
 }
 
 long P::dw_1_ue_mousemove(int32_t, int32_t, int64_t row, DwObject) {
+    // A button held since a row of the hidden menu acted keeps moving over it; only a shown menu hovers.
+    if (!rt::ui::IsShown(*dw_1)) return 0;
     if (KeyDown(KeyCode::Left) || KeyDown(KeyCode::Right) || KeyDown(KeyCode::Up) || KeyDown(KeyCode::Down) ||
         KeyDown(KeyCode::Tab)) {
         return 0;

@@ -235,6 +235,47 @@ TEST(ClosingTest, PuttingThePanelAwayGivesTheKeyboardToTheHost) {
     }
 }
 
+// A command row and a menu row act on the press. With the button still held, the pointer moves on over
+// where they were: the hidden rows take neither the focus nor the keys.
+TEST(ClosingTest, APointerHeldAfterARowActedLeavesTheKeyboardWithTheHost) {
+    using testing::UserRoadHost;
+    const struct {
+        const char* label;
+        std::function<rt::ui::DataWindowControl&(UserRoadHost&)> press;  // points at the row, presses
+    } roads[] = {
+        {"the sort row",
+         [](UserRoadHost& h) -> rt::ui::DataWindowControl& {
+             h.OpenPanel("emp_name");
+             rt::ui::PointAt(*h.panel().dw_buttons, 400, 44);
+             rt::ui::InjectButtonDown();
+             return *h.panel().dw_buttons;
+         }},
+        {"\"Above Average\" in the predefined menu",
+         [](UserRoadHost& h) -> rt::ui::DataWindowControl& {
+             h.OpenMenu("salary");
+             h.PointAtMenuRow("Above Average");
+             rt::ui::InjectButtonDown();
+             return *h.predef().dw_1;
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.label);
+        UserRoadHost host(UserRoadHost::AddOnGrid{});
+        host.ClickFilterBox();
+        rt::ui::DataWindowControl& rows = road.press(host);
+        ASSERT_FALSE(host.panel().Visible) << "the row acted on the press";
+        const std::string sort = host.engine().Describe("DataWindow.Table.Sort");
+        rt::ui::PointAt(rows, 300, 130);
+        rt::ui::PointAt(rows, 300, 10);
+        rt::ui::InjectButtonUp();
+        EXPECT_EQ(rt::ui::GetFocus(), &host.dw());
+        host.Key(KeyCode::Down);
+        host.Key(KeyCode::Enter);
+        EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"), sort);
+        EXPECT_FALSE(host.panel().Visible);
+    }
+}
+
 // The check mark p_1 shows on a column filtered through its list; a click on it takes the focus, and the
 // click that follows elsewhere still closes the panel.
 TEST(ClosingTest, AClickOnTheCheckMarkThenOnTheGridClosesThePanel) {
