@@ -2,10 +2,10 @@
 // with a column of every kind and nulls: presses of the header buttons, clicks, hovers, presses and
 // releases anywhere in the panel, its menus and the window, keys, typed text and the wheel; the restore
 // prompt's and the custom filter dialog's answers (their modal loops read their steps from the same
-// bytes); switching off and on by the user and by the host; column resizes, the host's own filters and
-// sorts, quick filters, language changes, options, a hook after each filter that puts things away, and
-// the DataWindow destroyed. After every action outside a modal window it checks what a user relies on and
-// aborts, naming the broken rule, when one fails:
+// bytes) and the message boxes'; switching off and on by the user and by the host; column resizes, the host's
+// own filters and sorts, quick filters, language changes, options, a hook after each filter that puts things
+// away, and the DataWindow destroyed. After every action outside a modal window it checks what a user relies
+// on and aborts, naming the broken rule, when one fails:
 //   - the primary and filter buffers hold exactly the rows loaded;
 //   - while on, the DataWindow's filter compiles and keeps exactly the rows it names;
 //   - the focus is never on a hidden, destroyed or closed object;
@@ -312,10 +312,17 @@ class Road {
                 option = !option;
                 break;
             }
-            case 17:
-                hook_ = static_cast<Hook>(1 + in_.Next() % 3);
+            case 17: {  // what the host's code does next: a hook after the next filter, or a message box's
+                        // answer
+                const uint8_t what = in_.Next();
+                if (what % 4 == 3) {
+                    host_.message_boxes().Answer(1 + in_.Next() % 3);
+                    break;
+                }
+                hook_ = static_cast<Hook>(1 + what % 4);
                 if (hook_ == Hook::DestroyDataWindow && in_.Next() % 4 != 0) hook_ = Hook::ClosePanel;
                 break;
+            }
             case 18:  // a drag: press, move, release (the panel's grip, a list)
                 rt::ui::InjectButtonDown();
                 PointInto(Panel() && Panel()->Visible ? Panel() : nullptr, false);
