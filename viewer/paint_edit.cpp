@@ -24,18 +24,22 @@ QString ToQString(std::string_view s) {
 }
 
 // Where the parts of an edit lie, in pixels of the window's work space, and the part of its text that
-// reaches the field's right edge: only that is laid out, so that a long text paints as fast as a short one.
+// shows: from the first character at the field's left as far as the field's right edge. Only that is laid
+// out, so that a long text paints as fast as a short one.
 struct EditLayout {
     QRect field;  // the cell without its arrow
     QFont font;
-    double text_left;  // where the text's first character begins (left of the field when scrolled)
-    QString shown;     // the text's beginning, as far as it reaches the field's right edge
+    double text_left;  // where the first character shown begins (left of the field when scrolled)
+    QString shown;     // the text from that character, as far as it reaches the field's right edge
+    size_t shown_from = 0;
     size_t shown_bytes = 0;
-    // The left edge of the character at byte `offset` of the text; right of the field past the shown part.
+    // The left edge of the character at byte `offset` of the text; left or right of the field outside the
+    // shown part.
     double XAt(const std::string& text, size_t offset) const {
-        if (offset > shown_bytes) return field.right() + 1.0;
-        return text_left +
-               QFontMetricsF(font).horizontalAdvance(ToQString(std::string_view(text).substr(0, offset)));
+        if (offset < shown_from) return field.left() - 1.0;
+        if (offset > shown_from + shown_bytes) return field.right() + 1.0;
+        const std::string_view before = std::string_view(text).substr(shown_from, offset - shown_from);
+        return text_left + QFontMetricsF(font).horizontalAdvance(ToQString(before));
     }
 };
 
@@ -47,9 +51,11 @@ std::optional<EditLayout> LayoutOf(const DataWindowControl& dw, const DataWindow
         v.arrow ? DataWindowControl::Area{v.cell.x, v.cell.y, v.arrow->x - v.cell.x, v.cell.height} : v.cell;
     l.field = PixelRect(at.x + field.x, at.y + field.y, field.width, field.height);
     l.font = EditFont(v.font);
-    l.text_left = rt::ui::ToPixels(at.x + v.text_x - v.scroll, rt::ui::Axis::Horizontal);
+    l.text_left = rt::ui::ToPixels(at.x + v.shown_x, rt::ui::Axis::Horizontal);
     const int reach = l.field.right() + 1 - static_cast<int>(std::floor(l.text_left));
-    l.shown = CellLine(v.text, QFontMetrics(l.font), std::max(reach, 1), Qt::AlignLeft);
+    l.shown_from = std::min(v.shown_from, v.text.size());
+    l.shown = CellLine(std::string_view(v.text).substr(l.shown_from), QFontMetrics(l.font),
+                       std::max(reach, 1), Qt::AlignLeft);
     l.shown_bytes = static_cast<size_t>(l.shown.toUtf8().size());
     return l;
 }

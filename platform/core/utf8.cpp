@@ -1,6 +1,8 @@
 // Strict UTF-8 decoding, character boundaries and the one-to-one case pairs of the covered scripts.
 #include "platform/core/utf8.h"
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
@@ -118,6 +120,19 @@ bool IsCharBoundary(std::string_view s, size_t i) {
         if (c.valid() && c.bytes > back) return false;
     }
     return true;
+}
+
+size_t PreviousCharBoundary(std::string_view s, size_t i) {
+    if (i == 0) return 0;
+    size_t j = i - 1;
+    while (j > 0 && !IsCharBoundary(s, j))
+        --j;
+    return j;
+}
+
+size_t NextCharBoundary(std::string_view s, size_t i) {
+    if (i >= s.size()) return s.size();
+    return i + std::max<size_t>(DecodeUtf8(s, i).bytes, 1);
 }
 
 bool IsAscii(std::string_view s) {

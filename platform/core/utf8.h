@@ -34,6 +34,11 @@ Utf8Char DecodeUtf8(std::string_view s, size_t i);
 // past the end.
 bool IsCharBoundary(std::string_view s, size_t i);
 
+// The start of the character before byte `i` (0 at the start), and the end of the character that starts at
+// byte `i` (the text's end at or past it): the boundaries a caret steps to.
+size_t PreviousCharBoundary(std::string_view s, size_t i);
+size_t NextCharBoundary(std::string_view s, size_t i);
+
 // True when `s` is all ASCII (then bytes and units agree).
 bool IsAscii(std::string_view s);
 

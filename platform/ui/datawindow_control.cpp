@@ -122,7 +122,7 @@ void DataWindowControl::InputPress(Point local) {
             return;
         }
         // A press on the cell the list drops from closes it, and ends there.
-        const EditView edit = Edit();
+        const EditView edit = EditPlace();
         CloseList(true);
         if (edit.active && local.x >= edit.cell.x && local.y >= edit.cell.y &&
             local.x < edit.cell.x + edit.cell.width && local.y < edit.cell.y + edit.cell.height)
@@ -154,7 +154,7 @@ void DataWindowControl::InputPress(Point local) {
     MoveToRow(hit.row);
     if (!IsValid(self) || engine_->GetRow() != hit.row || column == 0) return;
     if (column != EditColumn() && !MoveToColumn(column)) return;
-    const EditView edit = Edit();
+    const EditView edit = EditPlace();
     if (!edit.active) return;
     const bool on_arrow = edit.arrow && local.x >= edit.arrow->x;
     if (edit.drop_down && (!edit.typing || on_arrow)) {

@@ -61,6 +61,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/line_edit.h"
 #include "platform/ui/text_metrics.h"
+#include "platform/ui/text_ruler.h"
 #include "platform/ui/units.h"
 
 namespace rt::ui {
@@ -221,10 +222,13 @@ class DataWindowControl : public Control, private dw::ItemEditor {
         bool typing = false;
         bool changed = false;  // the user changed the text and it is not accepted yet
         Area cell;             // the item's cell, in control coordinates
-        // Where the text begins, in control coordinates, and how far it is moved left so that the caret
-        // shows (runtime units).
+        // Where the text begins when it is not scrolled, in control coordinates.
         int32_t text_x = 0;
-        int32_t scroll = 0;
+        // The first character that shows, at least in part, at the field's left: its byte offset into
+        // `text` and its left edge in control coordinates (runtime units; text_x while not scrolled).
+        // A painter lays the text out from there, so that a long text paints as fast as a short one.
+        size_t shown_from = 0;
+        double shown_x = 0;
         Font font;                  // the column's font, at the DataWindow's zoom
         bool drop_down = false;     // a drop-down DataWindow column
         std::optional<Area> arrow;  // its arrow (useasborder) at the cell's right, in control coordinates
@@ -309,7 +313,10 @@ class DataWindowControl : public Control, private dw::ItemEditor {
         bool changed = false;
         int64_t picked = 0;      // the list row the text was picked from, 0 when typed
         bool selecting = false;  // the left button went down in the text and is held
-        int32_t scroll = 0;
+        // How far the text is scrolled: the field's left edge lies `inset` runtime units right of the left
+        // edge of the character at byte `first`.
+        size_t first = 0;
+        double inset = 0;
     };
     struct ListState {
         bool open = false;
@@ -347,6 +354,14 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     bool IsDropDown(int column) const;
     bool AllowsTyping(int column) const;
     Font ColumnFont(int column) const;
+    // The edit as Edit() answers it, but for its text.
+    EditView EditPlace() const;
+    // After a change of the text that began left of the scrolled place, scrolls to where it began.
+    void FollowText() const;
+    // A ruler over the edit's text in `font`.
+    TextRuler EditRuler(const Font& font) const;
+    // How wide the field of an edit is for its text.
+    static int32_t TextRoom(const EditView& edit);
     // Applies a change of the text by the user: the limit and case, editchanged.
     void UserChanged();
     void Scrolled();

@@ -194,6 +194,12 @@ DataWindowControl::Area DataWindowControl::DropDownArrowArea(const Area& cell) {
 }
 
 DataWindowControl::EditView DataWindowControl::Edit() const {
+    EditView v = EditPlace();
+    if (v.active) v.text = edit_.line.text();
+    return v;
+}
+
+DataWindowControl::EditView DataWindowControl::EditPlace() const {
     EditView v;
     if (!EditActive()) return v;
     const int column = edit_.column;
@@ -201,66 +207,71 @@ DataWindowControl::EditView DataWindowControl::Edit() const {
     v.row = edit_.row;
     v.column = column;
     v.column_name = engine_->definition().columns[static_cast<size_t>(column - 1)].name;
-    v.text = edit_.line.text();
     v.typing = AllowsTyping(column);
-    v.caret = v.typing ? edit_.line.caret() : v.text.size();
+    v.caret = v.typing ? edit_.line.caret() : edit_.line.text().size();
     v.anchor = v.typing ? edit_.line.anchor() : 0;
     v.changed = edit_.changed;
     v.cell = ObjectArea(v.column_name, v.row).value_or(Area{});
-    v.text_x = v.cell.x + kEditTextMargin;
-    v.scroll = edit_.scroll;
     v.font = ColumnFont(column);
     v.drop_down = IsDropDown(column);
     if (v.drop_down && ColumnSaysYes(column, "dddw.useasborder")) {
         v.arrow = DropDownArrowArea(v.cell);
     }
+    v.text_x = v.cell.x + kEditTextMargin;
+    FollowText();
+    v.shown_from = edit_.first;
+    v.shown_x = v.text_x - edit_.inset;
     return v;
 }
 
+void DataWindowControl::FollowText() const {
+    const size_t from = std::min(edit_.line.TakeChangedFrom(), edit_.line.text().size());
+    if (from < edit_.first) {
+        edit_.first = from;
+        edit_.inset = 0;
+    }
+}
+
+TextRuler DataWindowControl::EditRuler(const Font& font) const {
+    return TextRuler(context()->text_metrics(), font, edit_.line.text());
+}
+
+int32_t DataWindowControl::TextRoom(const EditView& edit) {
+    return std::max<int32_t>(1, edit.cell.width - 2 * kEditTextMargin - (edit.arrow ? edit.arrow->width : 0));
+}
+
 void DataWindowControl::Scrolled() {
-    const EditView v = Edit();
+    const EditView v = EditPlace();
     if (!v.active) return;
-    const TextMetrics& metrics = context()->text_metrics();
-    const int32_t room =
-        std::max<int32_t>(1, v.cell.width - 2 * kEditTextMargin - (v.arrow ? v.arrow->width : 0));
-    const auto caret_x =
-        static_cast<int32_t>(metrics.Width(std::string_view(v.text).substr(0, v.caret), v.font));
-    const auto whole = static_cast<int32_t>(metrics.Width(v.text, v.font));
-    int32_t scroll = edit_.scroll;
-    if (caret_x - scroll > room) scroll = caret_x - room;
-    if (caret_x < scroll) scroll = caret_x;
-    scroll = std::clamp<int32_t>(scroll, 0, std::max<int32_t>(0, whole - room));
-    if (scroll != edit_.scroll) edit_.scroll = scroll;
+    const TextRuler ruler = EditRuler(v.font);
+    const size_t end = edit_.line.text().size();
+    const double room = TextRoom(v);
+    size_t first = edit_.first;
+    double inset = edit_.inset;
+    // Scrolls so that the boundary `at` lies at the field's right edge (or the text's start at its left).
+    auto show_right_at = [&](size_t at) {
+        const TextRuler::Place left = ruler.Left(at, room);
+        first = left.at;
+        inset = std::max(0.0, left.width - room);
+    };
+    // The least scrolling that shows the caret.
+    if (v.caret < first) {
+        first = v.caret;
+        inset = 0;
+    } else if (ruler.Width(first, v.caret, inset + room) - inset > room) {
+        show_right_at(v.caret);
+    }
+    // While the text is wider than the field, no room stays empty after its end.
+    if (ruler.Width(first, end, inset + room) - inset < room) show_right_at(end);
+    edit_.first = first;
+    edit_.inset = inset;
     context()->NoteChange();
 }
 
 size_t DataWindowControl::CaretAt(Point local) const {
-    const EditView v = Edit();
+    const EditView v = EditPlace();
     if (!v.active) return 0;
-    const TextMetrics& metrics = context()->text_metrics();
-    const double x = static_cast<double>(local.x - v.text_x + v.scroll);
-    const std::string_view text = v.text;
-    // The last character start whose left edge lies left of x (widths grow with the prefix), then the
-    // nearer of its two edges.
-    size_t low = 0, high = text.size();
-    while (low < high) {
-        size_t mid = low + (high - low + 1) / 2;
-        while (mid > low && !IsCharBoundary(text, mid))
-            --mid;
-        if (mid == low) break;
-        if (metrics.Width(text.substr(0, mid), v.font) <= x) {
-            low = mid;
-        } else {
-            high = mid - 1;
-            while (high > low && !IsCharBoundary(text, high))
-                --high;
-        }
-    }
-    if (low >= text.size()) return text.size();
-    const size_t next = low + std::max<size_t>(DecodeUtf8(text, low).bytes, 1);
-    const double left = metrics.Width(text.substr(0, low), v.font);
-    const double right = metrics.Width(text.substr(0, next), v.font);
-    return x < (left + right) / 2 ? low : next;
+    return EditRuler(v.font).Nearest(v.shown_from, local.x - v.shown_x);
 }
 
 // ---- Changes by the user ------------------------------------------------------------------------------

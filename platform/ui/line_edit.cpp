@@ -2,6 +2,7 @@
 #include "platform/ui/line_edit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/strings.h"
 #include "platform/core/utf8.h"
@@ -14,22 +15,6 @@ constexpr uint32_t kReplacement = 0xFFFD;
 
 bool IsControl(uint32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F);
-}
-
-// The start of the character before byte `i` (0 at the start).
-size_t PreviousBoundary(std::string_view s, size_t i) {
-    if (i == 0) return 0;
-    size_t j = i - 1;
-    while (j > 0 && !IsCharBoundary(s, j))
-        --j;
-    return j;
-}
-
-// The end of the character that starts at byte `i` (the text's end at or past it).
-size_t NextBoundary(std::string_view s, size_t i) {
-    if (i >= s.size()) return s.size();
-    const Utf8Char c = DecodeUtf8(s, i);
-    return i + std::max<size_t>(c.bytes, 1);
 }
 
 }  // namespace
@@ -64,16 +49,27 @@ std::string_view LineEdit::selected() const {
 
 void LineEdit::SetText(std::string text) {
     text_ = std::move(text);
+    units_ = text::Len(text_);
     anchor_ = 0;
     caret_ = text_.size();
+    NoteChange(0);
+}
+
+size_t LineEdit::TakeChangedFrom() {
+    return std::exchange(changed_from_, std::string::npos);
+}
+
+void LineEdit::Erase(size_t from, size_t to) {
+    units_ -= text::Len(std::string_view(text_).substr(from, to - from));
+    text_.erase(from, to - from);
+    NoteChange(from);
 }
 
 bool LineEdit::Insert(std::string_view typed) {
     const size_t from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
     std::string clean;
+    const int64_t kept = units_ - text::Len(selected());
     if (limit_ > 0) {
-        const std::string_view text = text_;
-        const int64_t kept = text::Len(text.substr(0, from)) + text::Len(text.substr(to));
         if (kept >= limit_) return false;
         clean = CleanInput(typed, limit_ - kept);
     } else {
@@ -81,6 +77,8 @@ bool LineEdit::Insert(std::string_view typed) {
     }
     if (clean.empty()) return false;
     text_.replace(from, to - from, clean);
+    units_ = kept + text::Len(clean);
+    NoteChange(from);
     caret_ = anchor_ = from + clean.size();
     return true;
 }
@@ -88,7 +86,7 @@ bool LineEdit::Insert(std::string_view typed) {
 bool LineEdit::RemoveSelection() {
     if (!has_selection()) return false;
     const size_t from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
-    text_.erase(from, to - from);
+    Erase(from, to);
     caret_ = anchor_ = from;
     return true;
 }
@@ -96,8 +94,8 @@ bool LineEdit::RemoveSelection() {
 bool LineEdit::Backspace() {
     if (RemoveSelection()) return true;
     if (caret_ == 0) return false;
-    const size_t from = PreviousBoundary(text_, caret_);
-    text_.erase(from, caret_ - from);
+    const size_t from = PreviousCharBoundary(text_, caret_);
+    Erase(from, caret_);
     caret_ = anchor_ = from;
     return true;
 }
@@ -105,7 +103,7 @@ bool LineEdit::Backspace() {
 bool LineEdit::Delete() {
     if (RemoveSelection()) return true;
     if (caret_ >= text_.size()) return false;
-    text_.erase(caret_, NextBoundary(text_, caret_) - caret_);
+    Erase(caret_, NextCharBoundary(text_, caret_));
     anchor_ = caret_;
     return true;
 }
@@ -126,7 +124,7 @@ void LineEdit::Left(Select select) {
         Place(std::min(caret_, anchor_), Select::No);
         return;
     }
-    Place(PreviousBoundary(text_, caret_), select);
+    Place(PreviousCharBoundary(text_, caret_), select);
 }
 
 void LineEdit::Right(Select select) {
@@ -134,7 +132,7 @@ void LineEdit::Right(Select select) {
         Place(std::max(caret_, anchor_), Select::No);
         return;
     }
-    Place(NextBoundary(text_, caret_), select);
+    Place(NextCharBoundary(text_, caret_), select);
 }
 
 void LineEdit::Home(Select select) {

@@ -14,6 +14,7 @@
 // out. What does not fit the limit is cut at the last whole character that fits.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -66,14 +67,25 @@ class LineEdit {
     // it); with Select::Yes the anchor stays and the selection grows or shrinks to it.
     void SetCaret(size_t position, Select select);
 
+    // The first byte at which the text changed since the last call (0 at first; npos when it did not),
+    // for one who remembers things about the text, such as the widths of its beginnings.
+    size_t TakeChangedFrom();
+
   private:
     void Place(size_t position, Select select);
     bool RemoveSelection();
+    // Takes bytes [from, to) out of the text.
+    void Erase(size_t from, size_t to);
+    void NoteChange(size_t from) { changed_from_ = std::min(changed_from_, from); }
 
     std::string text_;
+    // The text's length in units, kept so that a key need not count a long text. Never below the count:
+    // a deletion that joins stray bytes of malformed UTF-8 into one character counts what it took out.
+    int64_t units_ = 0;
     size_t caret_ = 0;
     size_t anchor_ = 0;
     int64_t limit_ = 0;
+    size_t changed_from_ = 0;
 };
 
 }  // namespace rt::ui

@@ -76,6 +76,50 @@ TEST(LineEditTest, AHundredKilobytesOfAnythingKeepTheLimitAndWholeCharacters) {
     EXPECT_TRUE(WellFormed(unlimited.text()));
 }
 
+TEST(LineEditTest, TheLimitHoldsAsTextIsReplacedAndDeleted) {
+    LineEdit e("abcde", 5);
+    e.Home(Select::No);
+    e.Right(Select::No);
+    e.Right(Select::Yes);
+    e.Right(Select::Yes);
+    EXPECT_TRUE(e.Insert("北京"));  // "bc" (2 units) out, 4 units in: 7 would pass the cap of 5
+    EXPECT_EQ(e.text(), "a北de") << "the second character did not fit";
+    EXPECT_FALSE(e.Insert("x"));
+    EXPECT_TRUE(e.Backspace());
+    EXPECT_TRUE(e.Insert("xy"));
+    EXPECT_EQ(e.text(), "axyde");
+    EXPECT_FALSE(e.Insert("z"));
+    e.SetText("北");
+    e.End(Select::No);
+    EXPECT_TRUE(e.Insert("abcdefgh"));
+    EXPECT_EQ(e.text(), "北abc") << "a new text is counted afresh";
+}
+
+TEST(LineEditTest, ItTellsWhereTheTextChangedSinceItWasLastAsked) {
+    LineEdit e("Oslo fjord", 0);
+    EXPECT_EQ(e.TakeChangedFrom(), 0u) << "all of it is new";
+    EXPECT_EQ(e.TakeChangedFrom(), std::string::npos);
+    e.SetCaret(4, Select::No);
+    e.End(Select::Yes);
+    e.Left(Select::No);
+    EXPECT_EQ(e.TakeChangedFrom(), std::string::npos) << "moving the caret changes nothing";
+    e.SetCaret(6, Select::No);
+    e.Delete();
+    e.Backspace();
+    EXPECT_EQ(e.TakeChangedFrom(), 5u) << "the first of two deletions";
+    e.SetCaret(2, Select::No);
+    e.Right(Select::Yes);
+    e.Insert("\xC3\xB8");
+    EXPECT_EQ(e.text(), "Os\xC3\xB8o ord");
+    e.End(Select::No);
+    e.Insert("!");
+    EXPECT_EQ(e.TakeChangedFrom(), 2u);
+    e.Home(Select::No);
+    EXPECT_FALSE(e.Backspace());
+    EXPECT_FALSE(e.Insert(""));
+    EXPECT_EQ(e.TakeChangedFrom(), std::string::npos) << "nothing changed";
+}
+
 TEST(LineEditTest, TheSelectionIsReplacedAndRemovedWhole) {
     LineEdit e("Zürich", 0);  // the selection is all of it
     EXPECT_EQ(e.selected(), "Zürich");

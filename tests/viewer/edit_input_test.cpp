@@ -31,19 +31,22 @@ namespace {
 using rt::ui::DataWindowControl;
 using rt::ui::testing::ScriptedHost;
 
-// city (char(20), typed into) and country (a drop-down list without typing, on d_countries, three lines
-// high with a scroll bar and an arrow on every cell).
+// city (char(20), typed into), country (a drop-down list without typing, on d_countries, three lines
+// high with a scroll bar and an arrow on every cell) and note (char(10000000), for long texts).
 constexpr const char* kGrid = R"srd(release 9;
 datawindow(units=0 color=16777215 )
 header(height=80 )
 detail(height=100 )
 table(column=(type=char(20) name=city dbname="city" )
- column=(type=char(2) name=country dbname="country" ) )
+ column=(type=char(2) name=country dbname="country" )
+ column=(type=char(10000000) name=note dbname="note" ) )
 column(band=detail id=1 x="0" y="10" height="80" width="900" name=city tabsequence=10 font.face="Tahoma"
  font.height="-8" background.mode="0" background.color="16777215" )
 column(band=detail id=2 x="900" y="10" height="80" width="700" name=country tabsequence=20
  dddw.name=d_countries dddw.displaycolumn=name dddw.datacolumn=code dddw.lines=3 dddw.allowedit=no
  dddw.useasborder=yes dddw.vscrollbar=yes font.face="Tahoma" font.height="-8" )
+column(band=detail id=3 x="1600" y="10" height="80" width="900" name=note tabsequence=30 font.face="Tahoma"
+ font.height="-8" background.mode="0" background.color="16777215" )
 )srd";
 
 constexpr const char* kCountries = R"srd(release 9;
@@ -59,7 +62,7 @@ class EditThroughTheViewer : public ::testing::Test {
   protected:
     EditThroughTheViewer() {
         host_.Register("d_countries", kCountries);
-        host_.AddRows({{"Oslo", "NO"}, {"Bergen", "SE"}});
+        host_.AddRows({{"Oslo", "NO", ""}, {"Bergen", "SE", ""}});
         viewer_.Sync();
     }
 
@@ -224,7 +227,7 @@ TEST_F(EditThroughTheViewer, TextWiderThanTheCellMovesLeftSoThatTheCaretShows) {
     for (int i = 0; i < 20; ++i)
         Key(Qt::Key_W, "W", Qt::ShiftModifier);
     ASSERT_EQ(dw().GetText(), std::string(20, 'W'));
-    ASSERT_GT(dw().Edit().scroll, 0) << "twenty W are wider than the cell";
+    ASSERT_LT(dw().Edit().shown_x, dw().Edit().text_x) << "twenty W are wider than the cell";
     const std::optional<QRect> caret = EditCaretRect(dw());
     ASSERT_TRUE(caret.has_value());
     const QRect cell = PixelRect(dw().WindowPosition().x + dw().ObjectArea("city", 1)->x,
@@ -241,6 +244,52 @@ TEST_F(EditThroughTheViewer, TextWiderThanTheCellMovesLeftSoThatTheCaretShows) {
                   image.pixelColor(x, y).lightness() < 100;
         EXPECT_TRUE(ink) << "letters at x " << x;
     }
+}
+
+TEST_F(EditThroughTheViewer, AManyMegabyteTextTakesClicksAndKeysLikeAShortOne) {
+    // Five megabytes of words, "北京" among them; a person clicks along the cell, walks, selects, types and
+    // deletes, and the screen is painted as they go.
+    std::string text;
+    while (text.size() < 5'000'000)
+        text += "Lorem ipsum dolor \xE5\x8C\x97\xE4\xBA\xAC sit amet, ";
+    host_.trace().SetEnabled(false);  // as in the demo: no record of every change's whole text
+    host_.engine().SetItem(1, "note", rt::Value::String(text));
+    const DataWindowControl::Area cell = *dw().ObjectArea("note", 1);
+    Click(Widget(), PixelOf("note", 1, 5, -1));
+    ASSERT_EQ(dw().Edit().column_name, "note");
+    EXPECT_EQ(dw().Edit().caret, 0u) << "a click at the text's left edge";
+    size_t previous = 0;
+    for (int i = 1; i <= 40; ++i) {
+        // Clicks further and further right land further and further into the text.
+        Click(Widget(), PixelOf("note", 1, cell.width * i / 42, -1));
+        const size_t caret = dw().Edit().caret;
+        EXPECT_GE(caret, previous) << "click " << i;
+        EXPECT_LT(caret, 400u) << "within what the cell shows";
+        previous = caret;
+        if (i % 10 == 0) viewer_.Render(host_.window());
+    }
+    const struct {
+        int key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_End, "", Qt::NoModifier},       {Qt::Key_Exclam, "!", Qt::ShiftModifier},
+                {Qt::Key_Left, "", Qt::NoModifier},      {Qt::Key_Left, "", Qt::ShiftModifier},
+                {Qt::Key_Delete, "", Qt::NoModifier},    {Qt::Key_Home, "", Qt::NoModifier},
+                {Qt::Key_Right, "", Qt::ShiftModifier},  {Qt::Key_Q, "Q", Qt::ShiftModifier},
+                {Qt::Key_Backspace, "", Qt::NoModifier}, {Qt::Key_End, "", Qt::NoModifier}};
+    for (int round = 0; round < 6; ++round) {
+        for (const auto& k : keys)
+            Key(k.key, QString::fromUtf8(k.text), k.modifiers);
+        viewer_.Render(host_.window());
+    }
+    // Each round types "!" at the end and deletes the letter before it (from the second round on, the
+    // last round's "!"), and types "Q" over the first letter and takes it back with Backspace.
+    const std::string now = dw().GetText();
+    EXPECT_GT(previous, 20u) << "the clicks went along the text";
+    EXPECT_TRUE(now == text.substr(6, text.size() - 7) + "!");
+    // A click at the end of a scrolled field lands at the text's end.
+    Click(Widget(), PixelOf("note", 1, cell.width - 6, -1));
+    EXPECT_EQ(dw().Edit().caret, now.size());
 }
 
 TEST_F(EditThroughTheViewer, EveryCellOfADropDownColumnShowsItsArrow) {
