@@ -29,7 +29,8 @@
 // user changes the text: typing (InjectText), Backspace, Delete, Ctrl+X and Ctrl+V, each raising
 // editchanged; the arrows, Home, End, Shift with them, Ctrl+A and a click or drag in the text move the
 // caret and select; Ctrl+C copies (the clipboard is the context's). The column's limit (char(n), and
-// edit.limit or dddw.limit when not 0, counted as the runtime counts) caps what goes in. Accepting the
+// edit.limit or dddw.limit when not 0, counted as the runtime counts) caps what goes in. The text keeps
+// the column's alignment (left, right or centred) while it fits the field. Accepting the
 // text (AcceptText, the user moving to another item, the focus leaving) converts it to the column's type
 // and, when the value differs, raises itemchanged; a refusal raises itemerror (see the events) and keeps
 // the user on the item, except that the focus leaving by a click goes on: the refused text then stays in
@@ -222,7 +223,9 @@ class DataWindowControl : public Control, private dw::ItemEditor {
         bool typing = false;
         bool changed = false;  // the user changed the text and it is not accepted yet
         Area cell;             // the item's cell, in control coordinates
-        // Where the text begins when it is not scrolled, in control coordinates.
+        // Where the text begins when it is not scrolled, in control coordinates: a text narrower than the
+        // field stands where the column's alignment puts it (left, right or centred, kEditTextMargin from
+        // the field's edges); a wider one begins at the left and scrolls so that the caret shows.
         int32_t text_x = 0;
         // The first character that shows, at least in part, at the field's left: its byte offset into
         // `text` and its left edge in control coordinates (runtime units; text_x while not scrolled).
@@ -360,8 +363,10 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     void FollowText() const;
     // A ruler over the edit's text in `font`.
     TextRuler EditRuler(const Font& font) const;
-    // How wide the field of an edit is for its text.
+    // How wide the field of an edit is for its text, and how far right of the field's start the column's
+    // alignment puts a text narrower than that.
     static int32_t TextRoom(const EditView& edit);
+    int32_t AlignedOffset(const Font& font, int32_t room) const;
     // Applies a change of the text by the user: the limit and case, editchanged.
     void UserChanged();
     void Scrolled();

@@ -217,7 +217,7 @@ DataWindowControl::EditView DataWindowControl::EditPlace() const {
     if (v.drop_down && ColumnSaysYes(column, "dddw.useasborder")) {
         v.arrow = DropDownArrowArea(v.cell);
     }
-    v.text_x = v.cell.x + kEditTextMargin;
+    v.text_x = v.cell.x + kEditTextMargin + AlignedOffset(v.font, TextRoom(v));
     FollowText();
     v.shown_from = edit_.first;
     v.shown_x = v.text_x - edit_.inset;
@@ -238,6 +238,16 @@ TextRuler DataWindowControl::EditRuler(const Font& font) const {
 
 int32_t DataWindowControl::TextRoom(const EditView& edit) {
     return std::max<int32_t>(1, edit.cell.width - 2 * kEditTextMargin - (edit.arrow ? edit.arrow->width : 0));
+}
+
+int32_t DataWindowControl::AlignedOffset(const Font& font, int32_t room) const {
+    const std::string& name = engine_->definition().columns[static_cast<size_t>(edit_.column - 1)].name;
+    const int64_t alignment = WholeNumber(engine_->AttributeAt(name, "alignment", edit_.row));
+    if (alignment != 1 && alignment != 2) return 0;  // left, and justified, which one line shows left
+    const double width = EditRuler(font).Width(0, edit_.line.text().size(), room);
+    if (width >= room) return 0;
+    const double free = room - width;
+    return static_cast<int32_t>(alignment == 1 ? free : free / 2);
 }
 
 void DataWindowControl::Scrolled() {

@@ -464,6 +464,82 @@ TEST_F(EditTest, AScriptsRowInTheChildShowsInTheList) {
     EXPECT_EQ(Item(3, "country"), "IS");
 }
 
+// city left-aligned, amount and note right-aligned, title centred; each 600 wide.
+constexpr const char* kAligned = R"srd(release 9;
+datawindow(units=0 )
+header(height=80 )
+detail(height=100 )
+table(column=(type=char(100) name=city dbname="city" ) column=(type=decimal(2) name=amount dbname="amount" )
+ column=(type=char(100) name=title dbname="title" ) column=(type=char(100) name=note dbname="note" ) )
+column(band=detail id=1 x="0" y="10" height="80" width="600" name=city tabsequence=10 alignment="0" )
+column(band=detail id=2 x="600" y="10" height="80" width="600" name=amount tabsequence=20 alignment="1" )
+column(band=detail id=3 x="1200" y="10" height="80" width="600" name=title tabsequence=30 alignment="2" )
+column(band=detail id=4 x="1800" y="10" height="80" width="600" name=note tabsequence=40 alignment="1" )
+)srd";
+
+TEST(EditAlignmentTest, TheTextStandsWhereTheColumnsAlignmentPutsItAndAClickFindsItsCharacters) {
+    testing::ScriptedHost host(kAligned);
+    const std::string long_text = "Lorem ipsum dolor \xE5\x8C\x97\xE4\xBA\xAC sit amet, consectetur";
+    host.AddRows(
+        {{"Oslo", "1234.5", "Mr", "\xE5\x8C\x97\xE4\xBA\xAC"}, {long_text, "-7", long_text, long_text}});
+    enum Side { kLeft, kRight, kCentre };
+    const struct Case {
+        const char* label;
+        const char* column;
+        int64_t row;
+        Side side;
+        KeyCode key;  // pressed after the click that gives the item the edit
+    } cases[] = {
+        {"a short text at the left", "city", 1, kLeft, KeyCode::End},
+        {"a number at the right, where the cell shows it", "amount", 1, kRight, KeyCode::Home},
+        {"a short text centred", "title", 1, kCentre, KeyCode::End},
+        {"Chinese at the right", "note", 1, kRight, KeyCode::End},
+        {"a wide text scrolled to its end", "city", 2, kLeft, KeyCode::End},
+        {"a wide right-aligned text begins at the left", "note", 2, kRight, KeyCode::Home},
+        {"a wide right-aligned text scrolled to its end", "note", 2, kRight, KeyCode::End},
+        {"a wide centred text scrolled to its end", "title", 2, kCentre, KeyCode::End},
+    };
+    const auto margin = static_cast<double>(DataWindowControl::kEditTextMargin);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        host.ClickObject(c.column, c.row);
+        host.Key(c.key);
+        const DataWindowControl::EditView edit = host.dw().Edit();
+        ASSERT_EQ(edit.column_name, c.column);
+        // The edges of the characters as the runtime's estimate measures them from the text's start.
+        std::vector<size_t> at;
+        std::vector<double> x;
+        for (size_t i = 0;; i = NextCharBoundary(edit.text, i)) {
+            at.push_back(i);
+            x.push_back(TextMetrics::Estimate(std::string_view(edit.text).substr(0, i), edit.font));
+            if (i >= edit.text.size()) break;
+        }
+        const double room = edit.cell.width - 2 * margin, whole = x.back();
+        double start = edit.cell.x + margin;  // where the text's first character is shown
+        if (whole < room && c.side != kLeft) {
+            start += static_cast<int32_t>(c.side == kRight ? room - whole : (room - whole) / 2);
+        } else if (whole > room && c.key == KeyCode::End) {
+            start += room - whole;  // its end at the field's right edge
+        }
+        const size_t first =
+            static_cast<size_t>(std::find(at.begin(), at.end(), edit.shown_from) - at.begin());
+        ASSERT_LT(first, at.size());
+        EXPECT_NEAR(edit.shown_x - x[first], start, 1e-6);
+        // A click anywhere in the field puts the caret at the nearer edge of the character under it.
+        for (int32_t dx = DataWindowControl::kEditTextMargin; dx <= edit.cell.width - margin; dx += 7) {
+            const double point = edit.cell.x + dx;
+            size_t under = 0;
+            while (under + 1 < at.size() && start + x[under + 1] <= point)
+                ++under;
+            size_t expected = at[under];
+            if (under + 1 < at.size() && point >= start + (x[under] + x[under + 1]) / 2)
+                expected = at[under + 1];
+            host.ClickObject(c.column, c.row, dx);
+            ASSERT_EQ(host.dw().Edit().caret, expected) << "at " << dx;
+        }
+    }
+}
+
 TEST_F(EditTest, AnyKeysAndAnyPasteLeaveWholeCharactersWithinTheLimit) {
     const KeyCode keys[] = {
         KeyCode::Left,   KeyCode::Right,    KeyCode::Home, KeyCode::End,   KeyCode::Back,   KeyCode::Delete,

@@ -32,21 +32,25 @@ using rt::ui::DataWindowControl;
 using rt::ui::testing::ScriptedHost;
 
 // city (char(20), typed into), country (a drop-down list without typing, on d_countries, three lines
-// high with a scroll bar and an arrow on every cell) and note (char(10000000), for long texts).
+// high with a scroll bar and an arrow on every cell), note (char(10000000), for long texts) and amount
+// (a number at the cell's right).
 constexpr const char* kGrid = R"srd(release 9;
 datawindow(units=0 color=16777215 )
 header(height=80 )
 detail(height=100 )
 table(column=(type=char(20) name=city dbname="city" )
  column=(type=char(2) name=country dbname="country" )
- column=(type=char(10000000) name=note dbname="note" ) )
+ column=(type=char(10000000) name=note dbname="note" )
+ column=(type=decimal(2) name=amount dbname="amount" ) )
 column(band=detail id=1 x="0" y="10" height="80" width="900" name=city tabsequence=10 font.face="Tahoma"
  font.height="-8" background.mode="0" background.color="16777215" )
 column(band=detail id=2 x="900" y="10" height="80" width="700" name=country tabsequence=20
  dddw.name=d_countries dddw.displaycolumn=name dddw.datacolumn=code dddw.lines=3 dddw.allowedit=no
  dddw.useasborder=yes dddw.vscrollbar=yes font.face="Tahoma" font.height="-8" )
-column(band=detail id=3 x="1600" y="10" height="80" width="900" name=note tabsequence=30 font.face="Tahoma"
+column(band=detail id=3 x="1600" y="10" height="80" width="700" name=note tabsequence=30 font.face="Tahoma"
  font.height="-8" background.mode="0" background.color="16777215" )
+column(band=detail id=4 x="2300" y="10" height="80" width="500" name=amount tabsequence=40 alignment="1"
+ font.face="Tahoma" font.height="-8" background.mode="0" background.color="16777215" )
 )srd";
 
 constexpr const char* kCountries = R"srd(release 9;
@@ -62,7 +66,7 @@ class EditThroughTheViewer : public ::testing::Test {
   protected:
     EditThroughTheViewer() {
         host_.Register("d_countries", kCountries);
-        host_.AddRows({{"Oslo", "NO", ""}, {"Bergen", "SE", ""}});
+        host_.AddRows({{"Oslo", "NO", "", "1234.5"}, {"Bergen", "SE", "", "-7"}});
         viewer_.Sync();
     }
 
@@ -290,6 +294,40 @@ TEST_F(EditThroughTheViewer, AManyMegabyteTextTakesClicksAndKeysLikeAShortOne) {
     // A click at the end of a scrolled field lands at the text's end.
     Click(Widget(), PixelOf("note", 1, cell.width - 6, -1));
     EXPECT_EQ(dw().Edit().caret, now.size());
+}
+
+TEST_F(EditThroughTheViewer, ARightAlignedNumberStaysWhereTheCellShowedItWhenItTakesTheEdit) {
+    const QRect cell = PixelRect(dw().WindowPosition().x + dw().ObjectArea("amount", 1)->x,
+                                 dw().WindowPosition().y + dw().ObjectArea("amount", 1)->y,
+                                 dw().ObjectArea("amount", 1)->width, dw().ObjectArea("amount", 1)->height);
+    // The left and right ends of the ink in the cell.
+    auto ink = [&](const QImage& image) {
+        int left = cell.right() + 1, right = cell.left() - 1;
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                if (image.pixelColor(x, y).lightness() < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair{left, right};
+    };
+    const auto [shown_left, shown_right] = ink(viewer_.Render(host_.window()));
+    ASSERT_GT(shown_left, cell.center().x()) << "the cell shows the number at its right";
+    Click(Widget(), PixelOf("amount", 1, 20));  // left of the number: the caret goes before it
+    ASSERT_EQ(dw().Edit().column_name, "amount");
+    EXPECT_EQ(dw().Edit().caret, 0u);
+    const auto [edit_left, edit_right] = ink(viewer_.Render(host_.window()));
+    EXPECT_NEAR(edit_right, shown_right, 2) << "the number does not move";
+    const std::optional<QRect> caret = EditCaretRect(dw());
+    ASSERT_TRUE(caret.has_value());
+    EXPECT_NEAR(caret->left(), shown_left, 3) << "the caret just before the first digit";
+    EXPECT_LE(edit_left, caret->left());
+    // Typed digits go in at the caret and the number grows to the left.
+    Key(Qt::Key_9, "9");
+    EXPECT_EQ(dw().GetText(), "91234.5");
+    EXPECT_NEAR(ink(viewer_.Render(host_.window())).second, shown_right, 2);
 }
 
 TEST_F(EditThroughTheViewer, EveryCellOfADropDownColumnShowsItsArrow) {
