@@ -3,8 +3,9 @@
 // (SQLite: ORDER BY), and the value list's distinct-value recipe (InsertRow and SetItem per value into a
 // DataStore, Sort, Filter "getrow()=1 or Item <> Item[-1]", RowsDiscard; SQLite: SELECT DISTINCT ... ORDER
 // BY in the same order, texts case-folded first and then by bytes) for texts of 1,000 and 200,000 distinct
-// values and for dates of 730. Each pair prints both times and their ratio; the run ends with the peak
-// memory per million rows.
+// values and for dates of 730; and the engine's own road to the same lists (DistinctValues, then only the
+// distinct values sorted), whose lists the run compares with SQLite's. Each pair prints both times and
+// their ratio; the run ends with the peak memory per million rows.
 //
 //   build/bench/dw_bench                      # the whole table
 //   build/bench/dw_bench --benchmark_filter=Sort
@@ -14,6 +15,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -263,6 +265,12 @@ table(column=(type=char(1) name=check initial="1") column=(type=char(256) name=i
  column=(type=char(1) name=checkmonth initial="1"))
 )srd";
 
+// The lists each side made, by pair, for the check at the end.
+std::map<std::string, std::vector<std::string>>& Lists() {
+    static std::map<std::string, std::vector<std::string>> lists;
+    return lists;
+}
+
 // The value list's recipe: every value into a fresh DataStore, sorted, duplicates filtered out and dropped.
 // Dates go into the typed column and their text into the item, and are sorted by the typed column.
 enum class Values { Few, Many, Dates };
@@ -305,6 +313,69 @@ void DistinctLite(benchmark::State& state, Values which) {
     for (auto _ : state)
         l.Texts(sql, out);
     state.counters["distinct"] = static_cast<double>(out.size());
+    Lists()[std::string("sqlite ") + (which == Values::Dates  ? "day"
+                                      : which == Values::Many ? "many"
+                                                              : "few")] = out;
+}
+
+// The engine's own road beside the same SQLite queries.
+void DistinctOnceLite(benchmark::State& state, Values which) {
+    DistinctLite(state, which);
+}
+
+// The same values as columns of a DataStore, for the engine's own road to the list: DistinctValues reads
+// each distinct value once, in the order the values first appear; only those go into the value list's
+// store, which is then sorted (what the add-on's panel does).
+struct Hosted {
+    rt::dw::DataStore ds;
+    Hosted() {
+        ds.SetDefinition(
+            rt::dw::LoadDefinition("d_hosted",
+                                   "table(column=(type=char(10) name=few) column=(type=char(20) name=many) "
+                                   "column=(type=date name=day))")
+                .definition);
+        const Data& d = TheData();
+        std::vector<rt::Value> few, many, days;
+        for (int64_t r = 0; r < kRows; ++r) {
+            few.push_back(rt::Value::String(d.few[r]));
+            many.push_back(rt::Value::String(d.many[r]));
+            days.push_back(rt::Value::FromDate(Data::DayDate(d.day[r])));
+        }
+        const int64_t first = ds.AppendRows(kRows);
+        ds.SetItems(first, "few", few);
+        ds.SetItems(first, "many", many);
+        ds.SetItems(first, "day", days);
+    }
+};
+
+void DistinctOnce(benchmark::State& state, Values which) {
+    static const Hosted hosted;
+    auto def = rt::dw::LoadDefinition("d_values", kValueList).definition;
+    const bool dates = which == Values::Dates;
+    const char* column = dates ? "day" : which == Values::Many ? "many" : "few";
+    std::vector<std::string> list;
+    for (auto _ : state) {
+        auto distinct = hosted.ds.DistinctValues(column);
+        std::vector<rt::Value> items, typed;
+        for (const rt::Value& v : distinct->values) {
+            items.push_back(rt::Value::String(dates ? v.date().ToString() : v.str()));
+            if (dates) typed.push_back(v);
+        }
+        rt::dw::DataStore ds;
+        ds.SetDefinition(def);
+        const int64_t first = ds.AppendRows(static_cast<int64_t>(items.size()));
+        if (dates) ds.SetItems(first, "dateitem", typed);
+        ds.SetItems(first, "item", items);
+        ds.SetSort(dates ? "dateitem" : "item");
+        ds.Sort();
+        state.PauseTiming();
+        list.clear();
+        for (int64_t r = 1; r <= ds.RowCount(); ++r)
+            list.push_back(*ds.GetItemString(r, "item"));
+        state.ResumeTiming();
+    }
+    state.counters["distinct"] = static_cast<double>(list.size());
+    Lists()[std::string("ours ") + column] = std::move(list);
 }
 
 BENCHMARK_CAPTURE(Distinct, values_1000, Values::Few)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -313,6 +384,14 @@ BENCHMARK_CAPTURE(Distinct, values_200000, Values::Many)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(DistinctLite, values_200000, Values::Many)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Distinct, dates_730, Values::Dates)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(DistinctLite, dates_730, Values::Dates)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctOnce, values_1000, Values::Few)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctOnceLite, values_1000, Values::Few)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctOnce, values_200000, Values::Many)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctOnceLite, values_200000, Values::Many)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(DistinctOnce, dates_730, Values::Dates)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(DistinctOnceLite, dates_730, Values::Dates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Prints each pair ("Sort/text" and "SortLite/text") with its ratio, then the peak memory.
 void PrintRatios(const bench::TimeTable& table) {
@@ -332,6 +411,13 @@ void PrintRatios(const bench::TimeTable& table) {
         bytes += c.MemoryBytes();
     bytes += rows.primary.capacity() * sizeof(uint32_t) + rows.status.capacity() * sizeof(rt::dw::RowStatus) +
              rows.rank.capacity() * sizeof(int64_t);
+    for (const char* column : {"few", "many", "day"}) {
+        const auto ours = Lists().find(std::string("ours ") + column);
+        const auto lite = Lists().find(std::string("sqlite ") + column);
+        if (ours == Lists().end() || lite == Lists().end()) continue;
+        std::printf("distinct %-5s %s\n", column,
+                    ours->second == lite->second ? "the same list on both sides" : "THE LISTS DIFFER");
+    }
     std::printf("\npeak resident memory of the run: %.1f MB; our rows: %.1f MB per million rows\n",
                 static_cast<double>(u.ru_maxrss) / 1024.0,
                 static_cast<double>(bytes) / 1e6 * 1e6 / static_cast<double>(kRows));
