@@ -109,7 +109,11 @@ namespace {
 template <class T>
 void GrowTo(std::vector<T>& v, size_t n) {
     if (n > v.capacity()) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
-    v.resize(n);
+    if (n == v.size() + 1) {
+        v.emplace_back();  // one more slot, the common case, without the general resize
+    } else {
+        v.resize(n);
+    }
 }
 
 }  // namespace
@@ -147,11 +151,13 @@ Column::Column(ValueType type) : type_(type) {
 }
 
 void Column::Resize(size_t n) {
-    GrowTo(nulls_, (n + 63) / 64);
+    const size_t words = (n + 63) / 64;
+    if (words != nulls_.size()) GrowTo(nulls_, words);
     if (n < size_ && (n & 63) != 0) nulls_[n >> 6] &= (uint64_t{1} << (n & 63)) - 1;  // no stale bits past n
     std::visit([n](auto& vec) { GrowTo(vec, n); }, data_);
+    const bool shrinks = n < size_;
     size_ = n;
-    if (type_ == ValueType::String) CompactTexts();
+    if (type_ == ValueType::String && (shrinks || n == 0)) CompactTexts();
 }
 
 size_t Column::Append(bool null) {
@@ -168,7 +174,9 @@ void Column::SetNull(size_t id) {
 }
 
 void Column::StoreText(size_t id, std::string_view text) {
-    std::get<Codes>(data_)[id] = pool_.Intern(text);
+    // A text written again and again (an initial value, a run of equal items) is not looked up again.
+    if (last_code_ >= pool_.size() || pool_.View(last_code_) != text) last_code_ = pool_.Intern(text);
+    std::get<Codes>(data_)[id] = last_code_;
     CompactTexts();
 }
 
@@ -246,6 +254,7 @@ bool Column::Set(size_t id, const Value& v) {
 bool Column::Fill(size_t first, size_t count, const Value& v) {
     if (count == 0) return true;
     if (first + count > size_ || !Set(first, v)) return false;
+    if (count == 1) return true;
     const bool null = IsNull(first);
     for (size_t i = 1; i < count; ++i)
         SetNullBit(first + i, null);

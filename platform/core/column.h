@@ -111,7 +111,8 @@ class Column {
     size_t size_ = 0;
     std::vector<uint64_t> nulls_;  // one bit a slot
     std::variant<Codes, Integers, Reals, Decimals, Dates, DateTimes, Times, Booleans> data_;
-    StringPool pool_;  // a text column's texts
+    StringPool pool_;         // a text column's texts
+    uint32_t last_code_ = 0;  // the code StoreText stored last (checked against the pool before use)
     // TextRanks() as last computed, for the pool as it was then: its size and how many times the pool
     // was replaced or compacted before.
     uint64_t pool_epoch_ = 0;

@@ -105,26 +105,30 @@ std::optional<ValueType> ColumnTypeOf(std::string_view coltype) {
 
 namespace {
 
-// The first entry of `items` named `name` (any case), through `index`; -1 for none.
+// The first entry of `items` named `name` (any case), through `index`; -1 for none. A short list is read
+// through: a few comparisons cost less than a hash.
 template <class T>
 int FindByName(const std::vector<T>& items, std::string_view name, Definition::NameIndex& index) {
     if (name.empty()) return -1;
-    auto found = [&]() -> int {
-        auto it = index.positions.find(ToLower(name));
-        if (it == index.positions.end()) return -1;
-        return it->second;
-    };
+    constexpr size_t kShort = 16;
+    if (items.size() <= kShort) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (EqualsNoCase(items[i].name, name)) return static_cast<int>(i);
+        }
+        return -1;
+    }
     if (index.indexed > items.size()) {
         index.positions.clear();
         index.indexed = 0;
     }
     for (; index.indexed < items.size(); ++index.indexed) {
         const std::string& n = items[index.indexed].name;
-        if (!n.empty()) index.positions.emplace(ToLower(n), static_cast<int>(index.indexed));
+        if (!n.empty()) index.positions.emplace(n, static_cast<int>(index.indexed));
     }
-    int i = found();
-    if (i >= 0 &&
-        (static_cast<size_t>(i) >= items.size() || !EqualsNoCase(items[static_cast<size_t>(i)].name, name))) {
+    auto it = index.positions.find(name);
+    if (it == index.positions.end()) return -1;
+    const int i = it->second;
+    if (static_cast<size_t>(i) >= items.size() || !EqualsNoCase(items[static_cast<size_t>(i)].name, name)) {
         // The list changed under the index (an entry replaced): index it anew.
         index.positions.clear();
         index.indexed = 0;
@@ -134,6 +138,17 @@ int FindByName(const std::vector<T>& items, std::string_view name, Definition::N
 }
 
 }  // namespace
+
+size_t Definition::NoCaseHash::operator()(std::string_view s) const {
+    size_t h = 14695981039346656037ULL;
+    for (char c : s)
+        h = (h ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)))) * 1099511628211ULL;
+    return h;
+}
+
+bool Definition::NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
+    return EqualsNoCase(a, b);
+}
 
 int Definition::FindColumn(std::string_view n) const {
     return FindByName(columns, n, column_index);

@@ -97,11 +97,19 @@ struct Definition {
     // The object named `name` (any case), or -1.
     int FindObject(std::string_view name) const;
 
-    // Positions by lower-case name, so that a look-up costs the same for ten objects or twenty thousand.
+    // Positions by name in any case, so that a look-up costs the same for twenty objects or twenty thousand.
     // Built as the look-ups meet the lists: entries appended since are added, a shorter list (an entry
     // removed) is indexed anew, and a position found is checked against the list before it is answered.
+    struct NoCaseHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const;
+    };
+    struct NoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     struct NameIndex {
-        std::unordered_map<std::string, int> positions;
+        std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> positions;
         size_t indexed = 0;
     };
     mutable NameIndex column_index, object_index;
