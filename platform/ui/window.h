@@ -71,10 +71,11 @@ class Window : public GraphicObject, public ControlContainer {
 
     Point ClientOrigin() const override { return {0, 0}; }
 
-    // The frame: the border across and down, and the title bar.
-    static constexpr int32_t kBorderWidth = 18;
-    static constexpr int32_t kBorderHeight = 16;
-    static constexpr int32_t kTitleBarHeight = 88;
+    // The frame: the border across and down, and the title bar, as the runtime's usual look draws them: a
+    // dialog frame of 3 pixels and a caption of 19, in runtime units (PixelsToUnits, units.h).
+    static constexpr int32_t kBorderWidth = 14;
+    static constexpr int32_t kBorderHeight = 12;
+    static constexpr int32_t kTitleBarHeight = 76;
 
   protected:
     void ConstructOwned() override { ConstructControls(); }

@@ -433,6 +433,36 @@ TEST_F(CustomOpenTest, ReplaceAllResumesAfterTheInsertedText) {
     });
 }
 
+// Every control ends above the bottom of its window's work space, and the buttons lie in it whole. (The
+// restore prompt's message lines and check boxes are designed wider than the work space, their texts well
+// inside it.)
+void ExpectControlsWhole(const rt::ui::Window& w) {
+    for (const rt::ui::Control* c : w.Controls()) {
+        SCOPED_TRACE(w.ClassName() + "." + c->Name());
+        EXPECT_GE(c->Y, 0);
+        EXPECT_LE(c->Y + c->Height, w.WorkSpaceHeight());
+        if (c->Name().starts_with("cb_")) {
+            EXPECT_GE(c->X, 0);
+            EXPECT_LE(c->X + c->Width, w.WorkSpaceWidth());
+        }
+    }
+}
+
+TEST_F(CustomOpenTest, BothDialogsShowTheirButtonsWholeAtTheirDesignSizes) {
+    RunCustom(Record(), [](w_vandrelmark_custom& w) {
+        EXPECT_EQ(w.Height, 864);
+        ExpectControlsWhole(w);
+        w.cb_cancel->clicked();
+    });
+    for (const double language : {2.0, 3.0}) {  // widened for the English lines; as designed
+        RunPrompt(language, [](w_vandrelmark_prompt_to_restore& w) {
+            EXPECT_EQ(w.Height, 712);
+            ExpectControlsWhole(w);
+            w.cb_cancel->clicked();
+        });
+    }
+}
+
 TEST_F(CustomOpenTest, BothDialogsOpenByTheirClassNames) {
     host_.driver().Then([](rt::ui::Window& w) {
         EXPECT_EQ(w.ClassName(), "w_vandrelmark_custom");

@@ -9,6 +9,7 @@
 #include "platform/ui/context.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/static_controls.h"
+#include "platform/ui/units.h"
 
 namespace rt::ui {
 namespace {
@@ -44,8 +45,8 @@ TEST(WindowTest, WorkSpaceLiesInsideTheFrame) {
         int32_t x, y, width, height;  // expected work space
     };
     const Case cases[] = {
-        {"title bar and border", true, true, 118, 304, 1964, 1080},
-        {"border only", false, true, 118, 216, 1964, 1168},
+        {"title bar and border", true, true, 114, 288, 1972, 1100},
+        {"border only", false, true, 114, 212, 1972, 1176},
         {"neither", false, false, 100, 200, 2000, 1200},
     };
     for (const auto& c : cases) {
@@ -62,6 +63,10 @@ TEST(WindowTest, WorkSpaceLiesInsideTheFrame) {
         EXPECT_EQ(w.WorkSpaceWidth(), 3000);
         EXPECT_EQ(w.WorkSpaceHeight(), 2080);
     }
+    // A dialog frame of 3 pixels and a caption of 19, as the runtime's usual look draws them.
+    EXPECT_EQ(UnitsToPixels(Window::kBorderWidth, Axis::Horizontal), 3);
+    EXPECT_EQ(UnitsToPixels(Window::kBorderHeight, Axis::Vertical), 3);
+    EXPECT_EQ(UnitsToPixels(Window::kTitleBarHeight, Axis::Vertical), 19);
     w_form tiny;
     tiny.Resize(10, 10);
     EXPECT_EQ(tiny.WorkSpaceWidth(), 0) << "never negative";
