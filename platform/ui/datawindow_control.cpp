@@ -158,7 +158,9 @@ void DataWindowControl::InputPress(Point local) {
     if (!edit.active) return;
     const bool on_arrow = edit.arrow && local.x >= edit.arrow->x;
     if (edit.drop_down && (!edit.typing || on_arrow)) {
-        OpenDropDown();
+        // The button stays down: dragged into the list, it marks the rows it passes and picks the one it
+        // is released on.
+        if (OpenDropDown() == 1) list_.pressed = true;
         return;
     }
     edit_.line.SetCaret(CaretAt(local), KeyDown(KeyCode::Shift) ? Select::Yes : Select::No);

@@ -45,10 +45,10 @@
 // screen has no room below), dddw.lines rows high at most and percentwidth of the cell wide. It opens on
 // a press on the arrow (anywhere on the cell without allowedit), on Alt+Down and on F4; in it, Up, Down,
 // PageUp, PageDown, Home and End move the current row, the pointer marks the row under it, Enter or a
-// click picks a row (the item takes the row's data value at once, through itemchanged), Esc and a press
-// elsewhere close it unchanged. Closed, Up and Down pick the row before or after the current one; without
-// allowedit a typed letter picks the next row whose display text begins with it, and with allowedit the
-// text is typed in as in any edit.
+// click picks a row (the item takes the row's data value at once, through itemchanged), and so does the
+// release of the press that opened it, dragged onto a row; Esc and a press elsewhere close it unchanged.
+// Closed, Up and Down pick the row before or after the current one; without allowedit a typed letter picks
+// the next row whose display text begins with it, and with allowedit the text is typed in as in any edit.
 #pragma once
 
 #include <cstdint>
@@ -326,7 +326,7 @@ class DataWindowControl : public Control, private dw::ItemEditor {
         int64_t row = 0;  // the item it opened for
         int column = 0;
         int64_t hovered = 0;
-        bool pressed = false;    // the left button went down in the list
+        bool pressed = false;    // the left button went down in the list, or on the cell it opened from
         int64_t row_before = 0;  // the child's current and first rows when it opened
         int64_t first_before = 0;
     };

@@ -411,6 +411,46 @@ TEST_F(EditTest, TheListFollowsThePointerAndTheWheel) {
     EXPECT_FALSE(dw().DropDown().open);
 }
 
+TEST_F(EditTest, APressOnTheCellDraggedIntoItsListPicksTheRowItIsReleasedOn) {
+    // The middle of the list's row `index` (0 for the first shown) in the window's work space.
+    auto row_point = [&](int64_t index) {
+        const DataWindowControl::DropDownView list = dw().DropDown();
+        const Point origin = dw().WindowPosition();
+        return Point{origin.x + list.area.x + 100, origin.y + list.area.y + list.header_height +
+                                                       static_cast<int32_t>(index) * list.row_height + 30};
+    };
+    host_.MoveOver("country", 1);  // Norway
+    host_.Press();
+    ASSERT_TRUE(dw().DropDown().open) << "the press drops the list";
+    for (int64_t index : {0, 1, 2})
+        host_.MoveTo(row_point(index).x, row_point(index).y);
+    EXPECT_EQ(dw().DropDown().current_row, 3) << "the rows the pointer passes are marked";
+    EXPECT_EQ(Item(1, "country"), "NO") << "nothing is picked while the button is down";
+    host_.Release();
+    EXPECT_FALSE(dw().DropDown().open);
+    EXPECT_EQ(Item(1, "country"), "DK") << "released on Denmark";
+    EXPECT_THAT(Events({"itemchanged"}), ElementsAre("itemchanged(1,'country','DK')"));
+
+    // Released where it was pressed, the list stays open for a click.
+    host_.MoveOver("country", 2);  // Sweden
+    host_.Press();
+    host_.Release();
+    ASSERT_TRUE(dw().DropDown().open);
+    host_.Key(KeyCode::Escape);
+    // Dragged over the list and released beside it: nothing is picked, and Esc leaves the item as it was.
+    const int64_t list_row = engine().GetChild("country")->GetRow();
+    host_.Press();
+    host_.MoveTo(row_point(2).x, row_point(2).y);
+    host_.MoveTo(row_point(2).x + 2000, row_point(2).y);
+    host_.Release();
+    EXPECT_TRUE(dw().DropDown().open);
+    EXPECT_EQ(Item(2, "country"), "SE");
+    host_.Key(KeyCode::Escape);
+    EXPECT_FALSE(dw().DropDown().open);
+    EXPECT_EQ(Item(2, "country"), "SE");
+    EXPECT_EQ(engine().GetChild("country")->GetRow(), list_row) << "the list's row is put back";
+}
+
 TEST_F(EditTest, TheListDropsAboveItsCellWhenTheScreenHasNoRoomBelow) {
     const DataWindowControl::Area cell = *dw().ObjectArea("country", 1);
     const int32_t cell_bottom_on_screen =
