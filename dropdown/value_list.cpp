@@ -4,6 +4,7 @@
 // value and an item limit.
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "dropdown/blank_text.h"
 #include "dropdown/column_kinds.h"
@@ -214,8 +215,11 @@ void D::of_getvaluesoriginal(const NString& as_column) {
     if (kind == nullptr) return;
     std::shared_ptr<rt::dw::DataStore> store = ids_vandrelmark[ii_colnum];
     if (!store) return;
-    const bool blank_found =
-        CollectFirstValues(idw_dw->engine(), Text(as_column), *kind, *store, ii_maxitems);
+    // The lowest number stands for a null limit, which never ends the reading.
+    const int64_t limit = ii_maxitems == std::numeric_limits<int32_t>::min()
+                              ? std::numeric_limits<int64_t>::max()
+                              : ii_maxitems;
+    const bool blank_found = CollectFirstValues(idw_dw->engine(), Text(as_column), *kind, *store, limit);
     rt::dw::DataWindow& list = dw_vandrelmark->engine();
     list.SetSort(std::string(kind->list_column));
     FinishFilling(*store, list, blank_found, Text(is_blank));

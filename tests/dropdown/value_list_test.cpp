@@ -3,6 +3,8 @@
 // the blank text of another language, an unknown kind, and the filling with an item limit.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/dw/syntax.h"
 #include "tests/dropdown/filterbuild_host.h"
 
@@ -366,6 +368,7 @@ TEST(ValueList, FillingWithAnItemLimit) {
         {"stops after the addition past the limit", 1, {"c", "b", std::nullopt, "a"}, "b,c"},
         {"a blank entry only when read before the stop", 1, {std::nullopt, "c", "b", "a"}, "(Blank),b,c"},
         {"limit 0 keeps the first value", 0, {"c", "b"}, "c"},
+        {"a null limit reads every row", std::numeric_limits<int32_t>::min(), {"c", "b", "a"}, "a,b,c"},
         {"quotes and tildes are found again",
          9999,
          {"say \"hi\"", "a~b", "say \"hi\"", "a~b"},
