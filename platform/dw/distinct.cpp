@@ -139,13 +139,19 @@ std::optional<DataWindow::Distinct> DataWindow::DistinctValues(const ColumnRef& 
         return out;
     }
     FlatIntSet seen;
+    bool any = false;
+    int64_t previous = 0;  // a run of equal items (a sorted column) is looked up once
     for (size_t i = 0; i < slots.size(); ++i) {
         const uint32_t slot = ahead(i);
         if (col.IsNull(slot)) {
             out.has_null = true;
-        } else if (seen.insert(ItemBits(col, slot))) {
-            out.values.push_back(col.Get(slot));
+            continue;
         }
+        const int64_t bits = ItemBits(col, slot);
+        if (any && bits == previous) continue;
+        any = true;
+        previous = bits;
+        if (seen.insert(bits)) out.values.push_back(col.Get(slot));
     }
     return out;
 }
