@@ -14,8 +14,8 @@
 
 #include "platform/ui/response.h"
 #include "viewer/keymap.h"
-#include "viewer/pixels.h"
 #include "viewer/qt_dialogs.h"
+#include "viewer/window_frame.h"
 #include "viewer/window_widget.h"
 
 namespace vandrelmark::demo {
@@ -67,24 +67,21 @@ void SendText(const std::function<QWidget*()>& front, const QString& text) {
 }
 
 QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main) {
-    // Every open, shown window at its place on the screen, in the order they opened (later ones in
-    // front), and an open drop-down list over its window, on a canvas that holds them all; `main` always.
+    // Every open, shown window in its frame at its place on the screen, in the order they opened (later
+    // ones in front), and an open drop-down list over its window, on a canvas that holds them all; `main`
+    // always.
     std::vector<const rt::ui::Window*> shown;
     for (const rt::ui::Window* w : viewer.context().Windows()) {
         if (w == &main || (w->is_open() && w->Visible)) shown.push_back(w);
     }
     if (std::find(shown.begin(), shown.end(), &main) == shown.end()) shown.insert(shown.begin(), &main);
-    auto place = [](const rt::ui::Window& w) {
-        return QRect(viewer::PxX(w.WorkSpaceX()), viewer::PxY(w.WorkSpaceY()),
-                     viewer::PxX(w.WorkSpaceWidth()), viewer::PxY(w.WorkSpaceHeight()));
-    };
     const std::optional<viewer::Viewer::DropDownPicture> list = viewer.RenderDropDown();
     auto list_place = [&](const rt::ui::Window& w) {
-        return QRect(place(w).topLeft() + list->at, list->image.size());
+        return QRect(viewer::WorkSpaceRect(w).topLeft() + list->at, list->image.size());
     };
-    QRect all = place(main);
+    QRect all = viewer::FrameRect(main);
     for (const rt::ui::Window* w : shown) {
-        all = all.united(place(*w));
+        all = all.united(viewer::FrameRect(*w));
         if (list && list->window == w) all = all.united(list_place(*w));
     }
     QImage image(all.size().boundedTo(QSize(kMaxSnapshotSide, kMaxSnapshotSide)), QImage::Format_RGB32);
@@ -92,12 +89,7 @@ QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main) {
     image.fill(QColor(96, 96, 96));
     QPainter painter(&image);
     for (const rt::ui::Window* w : shown) {
-        const QPoint at = place(*w).topLeft() - all.topLeft();
-        painter.drawImage(at, viewer.Render(*w));
-        if (w != &main) {
-            painter.setPen(QColor(40, 40, 40));
-            painter.drawRect(QRect(at, place(*w).size()).adjusted(-1, -1, 0, 0));
-        }
+        painter.drawImage(viewer::FrameRect(*w).topLeft() - all.topLeft(), viewer.RenderWithFrame(*w));
         if (list && list->window == w)
             painter.drawImage(list_place(*w).topLeft() - all.topLeft(), list->image);
     }

@@ -19,8 +19,8 @@
 namespace vandrelmark::demo {
 
 // The windows as the screen shows them: `main` and every other open, visible platform window (a response
-// window, the add-on's dialogs) where it lies on the screen, later ones in front, on a canvas that holds
-// them all.
+// window, the add-on's dialogs) in its frame (viewer/window_frame.h) where it lies on the screen, later
+// ones in front, on a canvas that holds them all.
 QImage Snapshot(const viewer::Viewer& viewer, const rt::ui::Window& main);
 
 // Writes Snapshot as a PNG; "" on success, else what went wrong.

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPixmap>
+
+#include "platform/ui/text.h"
 
 namespace vandrelmark::viewer {
 
@@ -30,6 +33,11 @@ const QImage* PictureStore::Find(std::string_view name) const {
         it = loaded_.emplace(wanted, std::move(image)).first;
     }
     return it->second.isNull() ? nullptr : &it->second;
+}
+
+QIcon WindowIcon(const PictureStore& pictures, std::string_view icon) {
+    const QImage* picture = rt::ui::EqualsIgnoringCase(icon, "AppIcon!") ? nullptr : pictures.Find(icon);
+    return picture ? QIcon(QPixmap::fromImage(*picture)) : QIcon();
 }
 
 }  // namespace vandrelmark::viewer

@@ -5,6 +5,7 @@
 //   const QImage* image = pictures.Find("VL_DownArrow_VL6.bmp");   // nullptr when there is none
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -27,5 +28,9 @@ class PictureStore {
     QStringList folders_;
     mutable std::map<QString, QImage> loaded_;  // by lower-case name; a null image when not found
 };
+
+// The icon of a window's title bar (Window::Icon names it): the picture it names, or a null icon, which
+// stands for the application's own, for "AppIcon!" and for a picture that cannot be found.
+QIcon WindowIcon(const PictureStore& pictures, std::string_view icon);
 
 }  // namespace vandrelmark::viewer

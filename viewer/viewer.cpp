@@ -19,6 +19,7 @@
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
 #include "viewer/qt_dialogs.h"
+#include "viewer/window_frame.h"
 #include "viewer/window_widget.h"
 
 namespace vandrelmark::viewer {
@@ -160,6 +161,19 @@ QImage Viewer::Render(const rt::ui::Window& window) const {
     Paint(painter, window, frame->second.isNull() ? nullptr : &frame->second);
     painter.end();
     frame->second = image;
+    return image;
+}
+
+QImage Viewer::RenderWithFrame(const rt::ui::Window& window) const {
+    const QRect frame = FrameRect(window);
+    QImage image(frame.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.translate(-frame.topLeft());
+    const bool active = &window == context_.active_window() && context_.application_active();
+    const QIcon own = WindowIcon(pictures_, window.Icon.get());
+    PaintFrame(painter, window, active ? Activation::Active : Activation::Inactive,
+               own.isNull() ? QApplication::windowIcon() : own);
+    painter.drawImage(WorkSpaceRect(window).topLeft(), Render(window));
     return image;
 }
 

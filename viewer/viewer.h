@@ -62,6 +62,10 @@ class Viewer {
     // `window`'s work space as a picture, painted as the screen shows it: where the window's or a
     // control's redraw is off, as it was last rendered.
     QImage Render(const rt::ui::Window& window) const;
+    // `window` with its frame (window_frame.h) around Render's work space, for pictures made offscreen,
+    // where no window manager draws one: the picture of FrameRect(window). Its caption is the active
+    // window's while it is the runtime's active window and the application is active.
+    QImage RenderWithFrame(const rt::ui::Window& window) const;
     // The open drop-down list as the screen shows it over its window: its picture, and the window and the
     // place in that window's work space (pixels) where it lies; nullopt while no list is open.
     struct DropDownPicture {

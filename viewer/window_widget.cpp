@@ -2,7 +2,6 @@
 #include "viewer/window_widget.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,10 +14,10 @@
 #include "platform/ui/input.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/response.h"
-#include "platform/ui/text.h"
 #include "viewer/keymap.h"
 #include "viewer/paint_controls.h"
 #include "viewer/paint_edit.h"
+#include "viewer/picture_store.h"
 #include "viewer/pixels.h"
 #include "viewer/pointer_cursor.h"
 #include "viewer/tooltips.h"
@@ -72,11 +71,8 @@ void WindowWidget::SyncFromRuntime() {
     if (windowTitle() != title) setWindowTitle(title);
     if (w->Icon.get() != applied_icon_) {
         applied_icon_ = w->Icon;
-        // "AppIcon!" (or a picture that cannot be found): no icon of its own, so Qt shows the application's.
-        const QImage* picture = rt::ui::EqualsIgnoringCase(applied_icon_, "AppIcon!")
-                                    ? nullptr
-                                    : viewer_.pictures().Find(applied_icon_);
-        setWindowIcon(picture ? QIcon(QPixmap::fromImage(*picture)) : QIcon());
+        // Without an icon of its own, Qt shows the application's.
+        setWindowIcon(WindowIcon(viewer_.pictures(), applied_icon_));
     }
     const QSize size(PxX(w->WorkSpaceWidth()), PxY(w->WorkSpaceHeight()));
     // The runtime's X and Y are the frame's place on the screen; the window system may move the window

@@ -1,8 +1,8 @@
 // The demo window rendered offscreen: the grid's rows are drawn, each header text where the definition
 // places it, a filter set through the engine leaves fewer rows drawn; and the add-on used by mouse: the
 // line about the data after a filter, the restore prompt, the panel after a resize by its grip, and the
-// custom filter dialog filled in by clicks and typing, its screenshot showing the typed value and the open
-// operator list.
+// custom filter dialog filled in by clicks and typing, its screenshot showing both windows in their frames,
+// the typed value and the open operator list.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,12 +28,15 @@
 #include "viewer/dropdown_popup.h"
 #include "viewer/pixels.h"
 #include "viewer/viewer.h"
+#include "viewer/window_frame.h"
 #include "viewer/window_widget.h"
 
 namespace vandrelmark::demo {
 namespace {
 
+using viewer::FrameRect;
 using viewer::PixelRect;
+using viewer::WorkSpaceRect;
 
 class DemoWindow : public ::testing::Test {
   protected:
@@ -405,11 +408,6 @@ class CustomFilterDialog : public DemoWindow {
             return view.WidgetFor(w ? *w : *window);
         };
     }
-    // Where `window`'s work space lies in the screenshot (which is as Snapshot composes it).
-    static QRect Place(const rt::ui::Window& w) {
-        return QRect(viewer::PxX(w.WorkSpaceX()), viewer::PxY(w.WorkSpaceY()),
-                     viewer::PxX(w.WorkSpaceWidth()), viewer::PxY(w.WorkSpaceHeight()));
-    }
     static bool Inked(const QImage& image, const QRect& r) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
@@ -435,13 +433,27 @@ TEST_F(CustomFilterDialog, AScreenshotShowsTheTypedValueAndTheOpenOperatorList) 
         ASSERT_EQ(WriteSnapshot(view, *window, file), "");
         const QImage shot(QString::fromStdString(file));
         ASSERT_FALSE(shot.isNull());
-        // The canvas holds the main window, the dialog and the list where each lies on the screen.
+        // The canvas holds the main window and the dialog in their frames and the list, where each lies on
+        // the screen.
         const rt::ui::Point filter_at = dialog.dw_filter1->WindowPosition();
         const QRect list_place = viewer::PixelRect(filter_at.x + list.area.x, filter_at.y + list.area.y,
                                                    list.area.width, list.area.height)
-                                     .translated(Place(dialog).topLeft());
-        const QPoint origin = Place(*window).united(Place(dialog)).united(list_place).topLeft();
-        const QPoint dialog_at = Place(dialog).topLeft() - origin;
+                                     .translated(WorkSpaceRect(dialog).topLeft());
+        const QPoint origin = FrameRect(*window).united(FrameRect(dialog)).united(list_place).topLeft();
+        const QPoint dialog_at = WorkSpaceRect(dialog).topLeft() - origin;
+        // Each window's caption above its work space: the dialog's the active one, the main window's behind
+        // it inactive.
+        auto caption = [&](const rt::ui::Window& w) {
+            const int height = viewer::PxY(rt::ui::Window::kTitleBarHeight);
+            const QRect work_space = WorkSpaceRect(w).translated(-origin);
+            return QRect(work_space.left(), work_space.top() - height, work_space.width(), height - 1);
+        };
+        auto caption_colour = [&](const rt::ui::Window& w) {
+            return shot.pixelColor(caption(w).left(), caption(w).center().y());
+        };
+        EXPECT_GT(caption_colour(dialog).hsvSaturation(), caption_colour(*window).hsvSaturation());
+        EXPECT_TRUE(Inked(shot, caption(dialog).adjusted(20, 0, 0, 0))) << "the dialog's title";
+        EXPECT_TRUE(Inked(shot, caption(*window).adjusted(20, 0, 0, 0))) << "the main window's title";
         auto cell = [&](const rt::ui::DataWindowControl& control) {
             const rt::ui::Point at = control.WindowPosition();
             const auto area = control.ObjectArea("item", 1);
@@ -460,7 +472,7 @@ TEST_F(CustomFilterDialog, AScreenshotShowsTheTypedValueAndTheOpenOperatorList) 
         EXPECT_TRUE(Inked(shot, QRect(shown.left(), shown.bottom() - viewer::PxY(list.row_height) + 1,
                                       shown.width(), viewer::PxY(list.row_height))))
             << "the last operator";
-        EXPECT_GT(shown.bottom(), dialog_at.y() + Place(dialog).height())
+        EXPECT_GT(shown.bottom(), dialog_at.y() + WorkSpaceRect(dialog).height())
             << "the list reaches past the dialog";
 
         // A click in the list picks "contains"; the value is typed on.
