@@ -15,6 +15,9 @@ w_demo::w_demo(RowsLabel label, const std::string& description, bool restore_pro
     : Window("w_demo"), label_(std::move(label)) {
     Title = "vandrelmark demo: " + description;
     ResizeWorkSpace(kWidth, kHeight);
+    // Opens in the middle of the screen, as a person's application usually does; the add-on's dialogs,
+    // centred too, then show over it.
+    Center = true;
     st_info = &AddControl<rt::ui::StaticText>("st_info");
     st_info->Move(kWidth - 1500 - kMargin, 30);
     st_info->Resize(1500, 64);

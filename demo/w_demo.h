@@ -1,9 +1,9 @@
-// The demo host's main window, written as a host application would write it: the add-on's check box
-// "Filter", a line about the data, and the grid dw_1 on the demo's DataWindow object. The check box is
-// wired as a host wires it: it attaches to dw_1 before each switching, dw_1's button presses go to its
-// ue_buttonclicked, and a change of dw_1's column layout to its ue_positionbuttons. The host chooses one
-// option of the add-on, the restore prompt on switching off, and keeps the line about the data in step
-// with the rows shown after every filter and every switching.
+// The demo host's main window, written as a host application would write it: centred on the screen, the
+// add-on's check box "Filter", a line about the data, and the grid dw_1 on the demo's DataWindow object.
+// The check box is wired as a host wires it: it attaches to dw_1 before each switching, dw_1's button
+// presses go to its ue_buttonclicked, and a change of dw_1's column layout to its ue_positionbuttons. The
+// host chooses one option of the add-on, the restore prompt on switching off, and keeps the line about the
+// data in step with the rows shown after every filter and every switching.
 #pragma once
 
 #include <cstdint>

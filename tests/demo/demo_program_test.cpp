@@ -129,22 +129,6 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
     return {word(16), word(20)};
 }
 
-TEST_F(DemoProgram, AScriptCarriesOnInsideADialogItOpened) {
-    // Filter on, the Customer column's panel, its text filters menu, "Begins With...": the custom filter
-    // dialog opens and waits; the next steps run inside it, and Esc closes it.
-    const std::string script =
-        File("dialog.txt",
-             "click 20 14\nclick 230 40\nmove 100 126\nmove 102 126\n"
-             "click 300 172\nscreenshot " +
-                 Path("inside.png") + "\nkey Esc\nscreenshot " + Path("after.png") + "\n");
-    const Outcome run = Demo("--script " + Quote(script) + " --screenshot " + Quote(Path("end.png")));
-    ASSERT_EQ(run.status, 0) << run.output;
-    const auto inside = PngSize(Path("inside.png"));
-    const auto after = PngSize(Path("after.png"));
-    EXPECT_GT(inside.first, after.first) << "the dialog, centred on the screen, widens the picture";
-    EXPECT_EQ(after, PngSize(Path("end.png"))) << "closed by Esc: the main window alone";
-}
-
 // Ticks "Filter" and keeps only the cancelled orders through the Status column's panel.
 constexpr const char* kFilterCancelled =
     "click 20 14\n"    // "Filter"
@@ -156,6 +140,25 @@ constexpr const char* kFilterCancelled =
 constexpr const char* kCancelledOnly =
     "rows 78 of 300; filter (((vlkztcmp_5 in (\"Cancelled\")))); sort none\n";
 constexpr const char* kEverything = "rows 300 of 300; filter none; sort none\n";
+
+TEST_F(DemoProgram, AScriptCarriesOnInsideADialogItOpened) {
+    // Filter on, the Customer column's panel, its text filters menu, "Begins With...": the custom filter
+    // dialog opens and waits; the next steps run inside it: Tab to the value, "Kes", Enter. Opened again,
+    // Esc closes it, the filter stays, and the next click is the main window's again: "Filter" off.
+    constexpr const char* kBeginsWith = "click 230 40\nmove 100 126\nmove 102 126\nclick 300 172\n";
+    const std::string script =
+        File("dialog.txt", std::string("click 20 14\n") + kBeginsWith +
+                               "key Tab\ntype Kes\nkey Enter\nstatus\n" + kBeginsWith + "screenshot " +
+                               Path("inside.png") + "\nkey Esc\nstatus\nclick 20 14\nstatus\n");
+    const Outcome run =
+        Demo("--no-restore-prompt --script " + Quote(script) + " --screenshot " + Quote(Path("end.png")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string kestrel =
+        "rows 15 of 300; filter ((((LOWER(String(customer)) Like \"kes%\")))); sort none\n";
+    EXPECT_THAT(run.output, HasSubstr(kestrel + kestrel + kEverything));
+    EXPECT_EQ(PngSize(Path("inside.png")), PngSize(Path("end.png")))
+        << "the dialog, centred on the screen, lies over the main window, centred too";
+}
 
 TEST_F(DemoProgram, StatusStepsShowWhatARoadDidAndTheRestorePromptAsks) {
     // "Filter" off asks first; the prompt's own coordinates: Cancel keeps the filter, OK restores.

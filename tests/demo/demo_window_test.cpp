@@ -434,12 +434,13 @@ TEST_F(CustomFilterDialog, AScreenshotShowsTheTypedValueAndTheOpenOperatorList) 
         const QImage shot(QString::fromStdString(file));
         ASSERT_FALSE(shot.isNull());
         // The canvas holds the main window and the dialog in their frames and the list, where each lies on
-        // the screen.
+        // the screen: the dialog and its list over the main window, both windows centred.
         const rt::ui::Point filter_at = dialog.dw_filter1->WindowPosition();
         const QRect list_place = viewer::PixelRect(filter_at.x + list.area.x, filter_at.y + list.area.y,
                                                    list.area.width, list.area.height)
                                      .translated(WorkSpaceRect(dialog).topLeft());
         const QPoint origin = FrameRect(*window).united(FrameRect(dialog)).united(list_place).topLeft();
+        EXPECT_EQ(shot.size(), FrameRect(*window).size()) << "the main window's frame holds everything";
         const QPoint dialog_at = WorkSpaceRect(dialog).topLeft() - origin;
         // Each window's caption above its work space: the dialog's the active one, the main window's behind
         // it inactive.
