@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "demo/script.h"
@@ -206,12 +208,23 @@ TEST_F(DemoProgram, ALanguageWithoutTextsIsWarnedAbout) {
     }
 }
 
+// The pictures README.md shows, by their names in docs/.
+std::set<std::string> ReadmePictures() {
+    std::ifstream in(fs::path(VM_DOCS_DIR).parent_path() / "README.md", std::ios::binary);
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::set<std::string> pictures;
+    const std::regex picture(R"(\]\(docs/([^)]+\.png)\))");
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), picture); it != std::sregex_iterator();
+         ++it)
+        pictures.insert((*it)[1].str());
+    return pictures;
+}
+
 TEST_F(DemoProgram, TheScriptsOfReadmesPicturesRun) {
     // As scripts/screenshots.sh runs them, here with this test's folder to write into.
-    int scripts = 0;
+    std::set<std::string> made;
     for (const auto& entry : fs::directory_iterator(VM_DOCS_DIR)) {
         if (entry.path().extension() != ".txt") continue;
-        ++scripts;
         SCOPED_TRACE(entry.path().filename().string());
         const vandrelmark::demo::ParsedScript script =
             vandrelmark::demo::ParseScriptFile(entry.path().string());
@@ -224,12 +237,14 @@ TEST_F(DemoProgram, TheScriptsOfReadmesPicturesRun) {
         for (const vandrelmark::demo::ScriptStep& step : script.steps) {
             if (step.kind != vandrelmark::demo::StepKind::Screenshot) continue;
             ++pictures;
+            made.insert(step.file);
             EXPECT_TRUE(IsPng(Path(step.file))) << step.file;
             EXPECT_TRUE(fs::exists(fs::path(VM_DOCS_DIR) / step.file)) << "README's picture, in docs/";
         }
         EXPECT_GT(pictures, 0);
     }
-    EXPECT_GE(scripts, 2);
+    EXPECT_GE(made.size(), 3u);
+    EXPECT_EQ(made, ReadmePictures()) << "every picture README shows is made by a script, and no other";
 }
 
 TEST_F(DemoProgram, WithoutADisplayItRunsOffscreenAndSaysWhereTheScreenshotIs) {
