@@ -264,8 +264,9 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     std::string GetText() const;
     // Replaces the edit's text, as a script does (no editchanged): 1, or -1 without an editable item.
     int SetText(std::string text);
-    // Opens the current item's drop-down list (1, or -1 when it has none or its cell is not shown),
-    // closes it unchanged, or scrolls it so that `first_row` shows first (1, or -1 while it is closed).
+    // Opens the current item's drop-down list (1, or -1 when it has none or its cell is not shown) on the
+    // row that shows the cell's text, or on the child's current row when none does (so a script's SetRow
+    // shows), closes it unchanged, or scrolls it so that `first_row` shows first (1, or -1 while it is closed).
     int OpenDropDown();
     void CloseDropDown();
     int ScrollDropDown(int64_t first_row);
@@ -399,6 +400,8 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     int64_t ListRowAt(Point local) const;
     bool ListKey(KeyCode key, uint32_t flags);
     void ListMoveTo(int64_t row);
+    // The child's row whose display column shows `text` (its current row first), 0 for none.
+    int64_t ListRowShowing(const std::string& text) const;
     // Closes the list: `restore` puts the child's current and first rows back as they were when it opened.
     void CloseList(bool restore);
     void StepPick(int64_t delta);

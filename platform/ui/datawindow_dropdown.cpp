@@ -103,6 +103,21 @@ int64_t DataWindowControl::ListRowAt(Point local) const {
 
 // ---- Opening and closing ------------------------------------------------------------------------------
 
+int64_t DataWindowControl::ListRowShowing(const std::string& text) const {
+    const dw::DataWindow* child = ListChild();
+    if (!child) return 0;
+    const std::string display = ColumnAttribute(edit_.column, "dddw.displaycolumn");
+    const auto shows = [&](int64_t row) {
+        const std::optional<Value> shown = child->GetItem(row, display);
+        return (shown && !shown->is_null() ? ToText(*shown) : std::string()) == text;
+    };
+    if (const int64_t current = child->GetRow(); current > 0 && shows(current)) return current;
+    for (int64_t row = 1; row <= child->RowCount(); ++row) {
+        if (shows(row)) return row;
+    }
+    return 0;
+}
+
 int DataWindowControl::OpenDropDown() {
     if (!EditActive()) return -1;
     dw::DataWindow* child = ListChild();
@@ -115,7 +130,11 @@ int DataWindowControl::OpenDropDown() {
     list_.column = edit_.column;
     list_.row_before = child->GetRow();
     list_.first_before = child->FirstVisibleRow();
-    if (const int64_t current = child->GetRow(); current > 0) ListMoveTo(current);
+    if (const int64_t shown = ListRowShowing(edit_.line.text()); shown > 0) {
+        ListMoveTo(shown);
+    } else if (const int64_t current = child->GetRow(); current > 0) {
+        ListMoveTo(current);
+    }
     if (Context* ctx = context()) ctx->input().popup = Ref<Control>(this);
     ScrollDropDown(child->FirstVisibleRow());  // no empty room under the last row
     return 1;

@@ -504,6 +504,21 @@ TEST_F(EditTest, AScriptsRowInTheChildShowsInTheList) {
     EXPECT_EQ(Item(3, "country"), "IS");
 }
 
+TEST_F(EditTest, TheListOpensOnTheRowItsCellShows) {
+    host_.ClickObject("country", 1);
+    host_.Key(KeyCode::End);
+    host_.Key(KeyCode::Enter);
+    ASSERT_EQ(Item(1, "country"), "IS");
+    // Row 2 holds Sweden: its list opens there, not on the row picked for row 1, and Enter keeps it.
+    host_.ClickObject("country", 2);
+    const DataWindowControl::DropDownView list = dw().DropDown();
+    ASSERT_TRUE(list.open);
+    EXPECT_EQ(list.current_row, 2);
+    host_.Key(KeyCode::Enter);
+    EXPECT_EQ(Item(2, "country"), "SE");
+    EXPECT_THAT(Events({"itemchanged"}), ElementsAre("itemchanged(1,'country','IS')"));
+}
+
 // city left-aligned, amount and note right-aligned, title centred; each 600 wide.
 constexpr const char* kAligned = R"srd(release 9;
 datawindow(units=0 )
