@@ -3,16 +3,14 @@
 
 #include <algorithm>
 
+#include "viewer/qt_text.h"
+
 namespace vandrelmark::viewer {
 
 namespace {
 
 bool Continues(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-QString Utf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // `bytes` of `line` taken where `alignment` shows them, widened to whole characters.
@@ -41,13 +39,13 @@ QString CellLine(std::string_view value, const QFontMetrics& metrics, int width,
     // double the piece while it does not cover the width.
     size_t bytes = static_cast<size_t>(std::max(width, 1)) * 4 + 64;
     while (bytes < line.size()) {
-        const QString piece = Utf8(Piece(line, bytes, alignment));
+        const QString piece = ToQString(Piece(line, bytes, alignment));
         // Centred text shows the middle of the piece: it must cover the width on either side.
         const int needed = alignment & Qt::AlignHCenter ? 2 * width : width;
         if (metrics.horizontalAdvance(piece) > needed) return piece;
         bytes *= 2;
     }
-    return Utf8(line);
+    return ToQString(line);
 }
 
 }  // namespace vandrelmark::viewer

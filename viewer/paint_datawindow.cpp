@@ -17,6 +17,7 @@
 #include "viewer/datawindow_chrome.h"
 #include "viewer/paint_edit.h"
 #include "viewer/pixels.h"
+#include "viewer/qt_text.h"
 
 namespace vandrelmark::viewer {
 
@@ -25,10 +26,6 @@ namespace {
 using rt::dw::AttrValue;
 using rt::dw::ObjectDef;
 using rt::ui::DataWindowControl;
-
-QString ToQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // "?" and "!" are the engine's answers for an attribute without a value and for none at all.
 bool Unset(const std::string& value) {

@@ -12,16 +12,13 @@
 #include "viewer/colors.h"
 #include "viewer/paint_controls.h"
 #include "viewer/pixels.h"
+#include "viewer/qt_text.h"
 
 namespace vandrelmark::viewer {
 
 namespace {
 
 using rt::ui::DataWindowControl;
-
-QString ToQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Where the parts of an edit lie, in pixels of the window's work space, and the part of its text that
 // shows: from the first character at the field's left as far as the field's right edge. Only that is laid

@@ -7,16 +7,9 @@
 
 #include "platform/ui/units.h"
 #include "viewer/paint_edit.h"
+#include "viewer/qt_text.h"
 
 namespace vandrelmark::viewer {
-
-namespace {
-
-QString ToQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 TextServices::TextServices(rt::ui::Context& context) : context_(context) {
     context_.clipboard().Link(
