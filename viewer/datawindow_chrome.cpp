@@ -35,7 +35,11 @@ int64_t Number(const rt::dw::ObjectDef& o, std::string_view name) {
 }  // namespace
 
 std::optional<ScrollBar> VerticalScrollBar(const DataWindowControl& dw) {
-    const DataWindowControl::Geometry geometry = dw.LaidOut();
+    return VerticalScrollBar(dw, dw.LaidOut());
+}
+
+std::optional<ScrollBar> VerticalScrollBar(const DataWindowControl& dw,
+                                           const DataWindowControl::Geometry& geometry) {
     if (!geometry.vertical_bar) return std::nullopt;
     const rt::ui::Point at = dw.WindowPosition();
     const DataWindowControl::Area content = geometry.content;
@@ -48,13 +52,17 @@ std::optional<ScrollBar> VerticalScrollBar(const DataWindowControl& dw) {
     bar.page = std::max<int64_t>(1, dw.VisibleRowCount());
     bar.minimum = rows > 0 ? 1 : 0;
     // The program may have scrolled past the last full page; the bar then reaches to where it stands.
-    bar.maximum = std::max({bar.minimum, dw.LastPageFirstRow(), dw.FirstVisibleRow()});
+    bar.maximum = std::max({bar.minimum, e.LastPageFirstRow(geometry.height), dw.FirstVisibleRow()});
     bar.value = std::clamp(dw.FirstVisibleRow(), bar.minimum, bar.maximum);
     return bar;
 }
 
 std::optional<ScrollBar> HorizontalScrollBar(const DataWindowControl& dw) {
-    const DataWindowControl::Geometry geometry = dw.LaidOut();
+    return HorizontalScrollBar(dw, dw.LaidOut());
+}
+
+std::optional<ScrollBar> HorizontalScrollBar(const DataWindowControl& dw,
+                                             const DataWindowControl::Geometry& geometry) {
     if (!geometry.horizontal_bar) return std::nullopt;
     const rt::ui::Point at = dw.WindowPosition();
     const DataWindowControl::Area content = geometry.content;

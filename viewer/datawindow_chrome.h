@@ -24,9 +24,14 @@ struct ScrollBar {
     int64_t minimum = 0, maximum = 0, page = 1, value = 0;
 };
 
-// The control's scroll bars, when they show (the property is on and the content needs them).
+// The control's scroll bars, when they show (the property is on and the content needs them); laid out
+// afresh, or by `geometry`, the control's LaidOut() that the caller already holds.
 std::optional<ScrollBar> VerticalScrollBar(const rt::ui::DataWindowControl& dw);
+std::optional<ScrollBar> VerticalScrollBar(const rt::ui::DataWindowControl& dw,
+                                           const rt::ui::DataWindowControl::Geometry& geometry);
 std::optional<ScrollBar> HorizontalScrollBar(const rt::ui::DataWindowControl& dw);
+std::optional<ScrollBar> HorizontalScrollBar(const rt::ui::DataWindowControl& dw,
+                                             const rt::ui::DataWindowControl::Geometry& geometry);
 // The style option that paints and hit-tests `bar`. Qt's styles measure a scroll bar from its own top-left
 // corner, so the option's rectangle starts at (0, 0): paint and hit-test relative to bar.rect's corner.
 QStyleOptionSlider SliderOption(const ScrollBar& bar);

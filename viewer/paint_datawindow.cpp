@@ -641,8 +641,8 @@ void PaintDataWindow(QPainter& p, const DataWindowControl& dw, const PaintContex
         PaintObject(d, o, 0);
     p.restore();
 
-    PaintScrollBar(p, VerticalScrollBar(dw));
-    PaintScrollBar(p, HorizontalScrollBar(dw));
+    PaintScrollBar(p, VerticalScrollBar(dw, geometry));
+    PaintScrollBar(p, HorizontalScrollBar(dw, geometry));
     if (geometry.vertical_bar && geometry.horizontal_bar) {
         p.fillRect(PixelRect(d.origin.x + content.x + content.width, d.origin.y + content.y + content.height,
                              DataWindowControl::kScrollBarWidth, DataWindowControl::kScrollBarHeight),
