@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -14,7 +13,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWindow>
-#include <functional>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/context.h"
@@ -229,15 +227,6 @@ TEST_F(InputBridge, TheHourglassShowsWhileTheScriptWorks) {
     EXPECT_EQ(during_box, "none");
     EXPECT_THAT(w->cursors, ElementsAre("wait", "wait"));
     EXPECT_EQ(w_main::ShownCursor(), "none");
-}
-
-// Lets Qt run until `done` holds, at most `ms` milliseconds; whether it holds.
-bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
 }
 
 void SendApplicationState(Qt::ApplicationState state) {

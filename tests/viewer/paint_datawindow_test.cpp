@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <functional>
 
@@ -444,18 +443,12 @@ TEST_F(PaintDataWindow, AScrollArrowHeldDownRepeats) {
     const QPoint down_arrow(bar->rect.center().x(), bar->rect.bottom() - 3);
     SendMouse(widget, QEvent::MouseButtonPress, down_arrow);
     EXPECT_EQ(dw().FirstVisibleRow(), 2) << "one step at once";
-    QElapsedTimer held;
-    held.start();
-    while (held.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    RunFor(1000);
     SendMouse(widget, QEvent::MouseButtonRelease, down_arrow);
     const int64_t reached = dw().FirstVisibleRow();
     EXPECT_GE(reached, 5) << "more steps while it was held";
     ProcessEvents();
-    QElapsedTimer after;
-    after.start();
-    while (after.elapsed() < 200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    RunFor(200);
     EXPECT_EQ(dw().FirstVisibleRow(), reached) << "none after the release";
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <functional>
@@ -57,6 +58,20 @@ inline void Later(int ms, std::function<void()> action) {
 inline void ProcessEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Lets Qt run (timers, posted events) until `done` holds, at most `ms` milliseconds; whether it holds.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// Lets Qt run for `ms` milliseconds (a button held down that long, a pause in which nothing may happen).
+inline void RunFor(int ms) {
+    WaitFor([] { return false; }, ms);
 }
 
 }  // namespace vandrelmark::viewer::testing
