@@ -75,17 +75,17 @@ std::string HelpText() {
            "  --no-restore-prompt  switch the add-on off without asking whether to restore the original\n"
            "                       filter and sort (the demo asks by default, as a host may choose)\n"
            "  --script FILE        run the steps in FILE, one a line: move X Y, click X Y, press X Y,\n"
-           "                       release X Y, drag X1 Y1 X2 Y2, wheel X Y N, key NAME [shift] [ctrl] "
-           "[alt],\n"
-           "                       type TEXT (the rest of the line), answer N, wait MS, screenshot FILE,\n"
-           "                       status; X and Y are pixels in the work space of the\n"
-           "                       window in front (a dialog's own while one is open)\n"
+           "                       release X Y, drag X1 Y1 X2 Y2, wheel X Y N,\n"
+           "                       key NAME [shift] [ctrl] [alt], type TEXT (the rest of the line),\n"
+           "                       answer N, wait MS, screenshot FILE, status; X and Y are pixels in the\n"
+           "                       work space of the window in front (a dialog's own while one is open)\n"
            "  --screenshot FILE    render offscreen, run the script if one is given, write FILE (PNG), exit\n"
            "  --help               show this text\n"
            "\n"
            "Qt's own options (-platform, -style and the others Qt documents) pass to Qt. Without a display\n"
            "($DISPLAY and $WAYLAND_DISPLAY unset) the demo renders offscreen and writes a screenshot. Bad\n"
-           "input ends it with exit status 2 and a message naming the file and line.\n";
+           "input ends it with exit status 2 and a message saying what is wrong (in a file: which file\n"
+           "and line).\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
