@@ -7,6 +7,7 @@
 
 #include "platform/dw/syntax.h"
 #include "tests/dropdown/filterbuild_host.h"
+#include "tests/support/road_host.h"
 
 namespace vandrelmark {
 namespace {
@@ -274,43 +275,58 @@ TEST(ValueList, FormatsOfColumnsNamedAsKeywords) {
     EXPECT_EQ(host.list().AttributeAt("numericitem", "format", 1), "#,##0.00 \"!\"");
 }
 
-TEST(ValueList, NumbersTheDecimalCannotHoldKeepTheirOwnEntries) {
-    FilterBuildHost host(kKeywordGrid);
-    const double amounts[] = {1e38, 2.5e300, 1e-20, 3e-20, 0, -1e38, 1e-300, 12.5, 1e38};
+// A grid of an id and a floating-point number column, with the header texts that a header button stands
+// over, for the user's road.
+constexpr const char* kAmountGrid = R"srd(
+datawindow(units=0 )
+header(height=80 ) detail(height=90 )
+table(column=(type=long name=id dbname="id" ) column=(type=number name=amount dbname="amount" ) )
+text(band=header text="Id" x="9" y="8" height="64" width="200" name=id_t )
+text(band=header text="Amount" x="219" y="8" height="64" width="400" name=amount_t )
+column(band=detail id=1 x="9" y="5" height="80" width="200" name=id )
+column(band=detail id=2 x="219" y="5" height="80" width="400" name=amount )
+)srd";
+
+// The amounts of ids 1 to 9; id 10 has none.
+constexpr double kAmounts[] = {1e38, 2.5e300, 1e-20, 3e-20, 0, -1e38, 1e-300, 12.5, 1e38};
+
+void AddAmountRows(rt::ui::testing::ScriptedHost& host) {
     int id = 0;
-    for (double a : amounts) {
+    for (double a : kAmounts) {
         const int64_t row = host.AddRows({{std::to_string(++id)}});
         ASSERT_EQ(host.engine().SetItem(row, "amount", rt::Value::Double(a)), 1);
     }
     host.AddRows({{"10"}});
+}
+
+TEST(ValueList, NumbersTheDecimalCannotHoldKeepTheirOwnEntries) {
+    FilterBuildHost host(kKeywordGrid);
+    AddAmountRows(host);
     host.SetColumn(5, "amount");
     host.panel().of_getvalues("amount");
     EXPECT_EQ(host.ListItems(), "(Blank),-1e+38,0,1e-300,1e-20,3e-20,12.5,1e+38,2.5e+300");
 
-    // The checked values' in-list keeps exactly their rows; the others' Not in-list keeps every other row.
+    // The user unticks values and clicks OK: the checked values' in-list keeps exactly their rows; the
+    // others' Not in-list keeps every other row.
     struct Case {
         const char* label;
-        std::vector<int64_t> unchecked;  // list rows
-        const char* kept;                // host ids
+        std::vector<const char*> unchecked;  // list items
+        const char* kept;                    // host ids
     } cases[] = {
-        {"one unchecked", {3}, "1,2,3,4,6,7,8,9,10"},
-        {"three checked", {1, 2, 3, 4, 6, 7}, "1,2,3,9"},
+        {"one unchecked", {"0"}, "1,2,3,4,6,7,8,9,10"},
+        {"three checked", {"(Blank)", "-1e+38", "0", "1e-300", "3e-20", "12.5"}, "1,2,3,9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        host.SetColumn(5, "amount");
-        host.panel().of_getvalues("amount");
-        for (int64_t r : c.unchecked)
-            host.list().SetItem(r, "check", rt::Value::String("0"));
-        host.panel().cbx_1->Checked = false;
-        host.panel().cb_ok->clicked();
-        ASSERT_EQ(host.engine().SetFilter(*host.panel().is_columnfilter), 1) << *host.panel().is_columnfilter;
-        host.engine().Filter();
-        host.engine().SetSort("id A");
-        host.engine().Sort();
-        EXPECT_EQ(host.ShownIds(), c.kept) << *host.panel().is_columnfilter;
-        host.engine().SetFilter("");
-        host.engine().Filter();
+        testing::UserRoadHost road(kAmountGrid);
+        AddAmountRows(road);
+        road.ClickFilterBox();
+        road.OpenPanel("amount");
+        for (const char* item : c.unchecked)
+            road.ClickValue(item);
+        road.ClickOk();
+        ASSERT_TRUE(road.message_boxes().calls().empty()) << road.Filter();
+        EXPECT_EQ(road.ShownIds(), c.kept) << road.Filter();
     }
 }
 
