@@ -169,24 +169,14 @@ bool CollectDistinct(const DW& host, const std::string& column, const ColumnKind
 bool CollectFirstValues(const DW& host, const std::string& column, const ColumnKind& kind, DW& store,
                         int64_t max_items, Collecting how) {
     const std::string typed_column(kind.list_column);
-    // The texts the store holds, for the road that looks them up in a hash set instead of with Find.
+    // The texts the store holds, for the road that looks them up in a hash set instead of with Find. A
+    // value text is never empty, so the "" that every pool holds matches none.
     rt::StringPool held;
-    bool holds_empty = false;
-    auto holds = [&](const std::string& text) {
-        return text.empty() ? holds_empty : held.Find(text) != rt::StringPool::kNone;
-    };
-    auto hold = [&](const std::string& text) {
-        if (text.empty()) {
-            holds_empty = true;
-        } else {
-            held.Intern(text);
-        }
-    };
     int64_t stored = store.RowCount();
     if (how == Collecting::EachValueOnce) {
         for (int64_t r = 1; r <= stored; ++r) {
             const NString item = store.GetItemString(r, "Item");
-            if (!item.IsNull()) hold(*item);
+            if (!item.IsNull()) held.Intern(*item);
         }
     }
     bool blank_found = false;
@@ -199,8 +189,9 @@ bool CollectFirstValues(const DW& host, const std::string& column, const ColumnK
             continue;
         }
         if (how == Collecting::EachValueOnce) {
-            if (holds(*text)) continue;
-            hold(*text);
+            // One look-up: a text the pool held already keeps a code below the pool's size.
+            const uint32_t held_before = held.size();
+            if (held.Intern(*text) < held_before) continue;
         } else if (stored > 0 && store.Find(ItemEquals(*text), 1, stored) > 0) {
             continue;
         }
