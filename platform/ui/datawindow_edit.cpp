@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/column.h"
+#include "platform/core/rounding.h"
 #include "platform/core/strings.h"
 #include "platform/core/utf8.h"
 #include "platform/ui/context.h"
@@ -147,7 +148,7 @@ Font DataWindowControl::ColumnFont(int column) const {
     double points = height < 0 ? static_cast<double>(-height) : static_cast<double>(height) * 72.0 / 96.0;
     if (height == 0) points = 8;
     points = points * static_cast<double>(ZoomPercent()) / 100.0;
-    font.points = std::max(1, static_cast<int32_t>(points + 0.5));
+    font.points = std::max(1, RoundToInt32(points));
     const int64_t weight = ColumnNumber(column, "font.weight");
     font.weight = weight > 0 ? static_cast<int32_t>(std::min<int64_t>(weight, 1000)) : 400;
     return font;

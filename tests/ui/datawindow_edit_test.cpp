@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -517,6 +518,32 @@ TEST_F(EditTest, TheListOpensOnTheRowItsCellShows) {
     host_.Key(KeyCode::Enter);
     EXPECT_EQ(Item(2, "country"), "SE");
     EXPECT_THAT(Events({"itemchanged"}), ElementsAre("itemchanged(1,'country','IS')"));
+}
+
+TEST_F(EditTest, TheEditsFontIsTheColumnsAtTheZoom) {
+    const struct Case {
+        const char* label;
+        const char* modify;  // applied to the grid before the click
+        int32_t points, weight;
+    } cases[] = {
+        {"points", "city.font.height='-8'", 8, 400},
+        {"no height", "city.font.height='0'", 8, 400},
+        {"pixels", "city.font.height='16'", 12, 400},
+        {"zoomed", "city.font.height='-8' DataWindow.Zoom='150'", 12, 400},
+        {"bold", "city.font.weight='700' DataWindow.Zoom='100'", 8, 700},
+        {"heavier than the heaviest", "city.font.weight='5000'", 8, 1000},
+        {"zoomed beyond the largest size", "city.font.height='-2000000000' DataWindow.Zoom='200'",
+         std::numeric_limits<int32_t>::max(), 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(engine().Modify(c.modify), "");
+        host_.ClickObject("city", 1);
+        const DataWindowControl::EditView edit = dw().Edit();
+        ASSERT_EQ(edit.column_name, "city");
+        EXPECT_EQ(edit.font.points, c.points);
+        EXPECT_EQ(edit.font.weight, c.weight);
+    }
 }
 
 // city left-aligned, amount and note right-aligned, title centred; each 600 wide.
