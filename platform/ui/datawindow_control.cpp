@@ -98,13 +98,14 @@ void DataWindowControl::MoveToRow(int64_t row) {
 
 void DataWindowControl::InputPointerMove(uint32_t flags, Point local) {
     if (list_.open) {
-        const int64_t hovered = PopupContains(local) ? ListRowAt(local) : 0;
+        const bool over_list = PopupContains(local);
+        const int64_t hovered = over_list ? ListRowAt(local) : 0;
         if (hovered != list_.hovered) {
             list_.hovered = hovered;
             if (Context* ctx = context()) ctx->NoteChange();
         }
         if (list_.pressed && hovered > 0) ListMoveTo(hovered);
-        if (PopupContains(local)) return;
+        if (over_list) return;
     }
     if (edit_.selecting && (flags & LeftButtonFlag) && EditActive()) {
         edit_.line.SetCaret(CaretAt(local), Select::Yes);
