@@ -263,7 +263,6 @@ bool DataWindowControl::MoveToColumn(int column) {
 }
 
 void DataWindowControl::RaiseGetFocus() {
-    Ref<Control> self(this);
     // The edit takes the current column, or the first in tab order.
     if (engine_->GetColumn() == 0) {
         if (const int column = EditColumn(); column > 0) engine_->SetColumn(column);
