@@ -125,9 +125,7 @@ void DataWindowControl::InputPress(Point local) {
         // A press on the cell the list drops from closes it, and ends there.
         const EditView edit = EditPlace();
         CloseList(true);
-        if (edit.active && local.x >= edit.cell.x && local.y >= edit.cell.y &&
-            local.x < edit.cell.x + edit.cell.width && local.y < edit.cell.y + edit.cell.height)
-            return;
+        if (edit.active && edit.cell.Contains(local)) return;
     }
     DwHit hit = HitTestAt(local);
     const bool button = hit.object.type == "button";

@@ -155,6 +155,8 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     // ---- Geometry, in runtime units relative to the control ----
     struct Area {
         int32_t x = 0, y = 0, width = 0, height = 0;
+        // Whether `p` lies inside (the left and top edges in, the right and bottom ones out).
+        bool Contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
     };
     // Everything the control shows, laid out once: a paint asks it for every object.
     class Geometry {
@@ -266,7 +268,8 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     int SetText(std::string text);
     // Opens the current item's drop-down list (1, or -1 when it has none or its cell is not shown) on the
     // row that shows the cell's text, or on the child's current row when none does (so a script's SetRow
-    // shows), closes it unchanged, or scrolls it so that `first_row` shows first (1, or -1 while it is closed).
+    // shows), closes it unchanged, or scrolls it so that `first_row` shows first (1, or -1 while it is
+    // closed).
     int OpenDropDown();
     void CloseDropDown();
     int ScrollDropDown(int64_t first_row);

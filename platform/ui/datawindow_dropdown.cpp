@@ -12,14 +12,6 @@
 
 namespace rt::ui {
 
-namespace {
-
-bool Inside(const DataWindowControl::Area& a, Point p) {
-    return p.x >= a.x && p.y >= a.y && p.x < a.x + a.width && p.y < a.y + a.height;
-}
-
-}  // namespace
-
 dw::DataWindow* DataWindowControl::ListChild() const {
     if (!IsDropDown(edit_.column)) return nullptr;
     return engine_->GetChild(engine_->definition().columns[static_cast<size_t>(edit_.column - 1)].name);
@@ -86,13 +78,13 @@ DataWindowControl::DropDownView DataWindowControl::DropDown() const {
 bool DataWindowControl::PopupContains(Point local) const {
     if (!ListOpen()) return false;
     const std::optional<ListLayout> l = Layout();
-    return l && Inside(l->area, local);
+    return l && l->area.Contains(local);
 }
 
 int64_t DataWindowControl::ListRowAt(Point local) const {
     const std::optional<ListLayout> l = Layout();
     const dw::DataWindow* child = ListChild();
-    if (!l || !child || !Inside(l->area, local)) return 0;
+    if (!l || !child || !l->area.Contains(local)) return 0;
     if (l->scroll_bar && local.x >= l->area.x + l->area.width - kScrollBarWidth) return 0;
     const int32_t y = local.y - l->area.y - l->header_height;
     if (y < 0) return 0;
