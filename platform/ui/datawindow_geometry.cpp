@@ -95,8 +95,7 @@ DataWindowControl::Geometry DataWindowControl::LaidOut() const {
         return engine_->FirstVisibleRow() > 1 || !engine_->FitsInHeight(height_in_units(a));
     };
     auto needs_horizontal = [&](const Area& a) {
-        return HorizontalScrollPosition() > 0 ||
-               static_cast<double>(engine_->ContentWidth()) > a.width * l.fx_ * unzoom;
+        return l.scroll_ > 0 || static_cast<double>(engine_->ContentWidth()) > a.width * l.fx_ * unzoom;
     };
     bool vertical = VScrollBar && needs_vertical(content(false, false));
     const bool horizontal = HScrollBar && needs_horizontal(content(vertical, false));
