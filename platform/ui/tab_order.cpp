@@ -66,9 +66,8 @@ GraphicObject* NextInTabOrder(const Control& from, bool backward) {
     auto it = std::find(stops.begin(), stops.end(), &from);
     if (it == stops.end() && from.TypeOf() == ObjectType::RadioButton) {
         // An unchecked button of a group moves on from where its group stops.
-        it = std::find_if(stops.begin(), stops.end(), [&](const Control* c) {
-            return c->TypeOf() == ObjectType::RadioButton && c->container() == container;
-        });
+        it = std::find_if(stops.begin(), stops.end(),
+                          [](const Control* c) { return c->TypeOf() == ObjectType::RadioButton; });
     }
     size_t index;
     if (it != stops.end()) {
