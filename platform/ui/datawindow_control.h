@@ -371,7 +371,10 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     // alignment puts a text narrower than that.
     static int32_t TextRoom(const EditView& edit);
     int32_t AlignedOffset(const Font& font, int32_t room) const;
-    // Applies a change of the text by the user: the limit and case, editchanged.
+    // `text` in the column's case (edit.case, or dddw.case: upper, lower or as it is), as typing and
+    // pasting put it in.
+    std::string InColumnCase(std::string text) const;
+    // After a change of the text by the user: marks it changed, keeps the caret in view, raises editchanged.
     void UserChanged();
     void Scrolled();
     // Moves the edit to `column` of the current row after accepting the text; false when refused.

@@ -301,11 +301,15 @@ void DataWindowControl::InputText(std::string_view text) {
         PickByLetter(text);
         return;
     }
-    std::string typed = CleanInput(text);
+    if (edit_.line.Insert(InColumnCase(CleanInput(text)))) UserChanged();
+}
+
+std::string DataWindowControl::InColumnCase(std::string text) const {
+    const int column = edit_.column;
     const std::string kase = ColumnAttribute(column, IsDropDown(column) ? "dddw.case" : "edit.case");
-    if (EqualsIgnoringCase(kase, "upper")) typed = text::Upper(typed);
-    if (EqualsIgnoringCase(kase, "lower")) typed = text::Lower(typed);
-    if (edit_.line.Insert(typed)) UserChanged();
+    if (EqualsIgnoringCase(kase, "upper")) return text::Upper(text);
+    if (EqualsIgnoringCase(kase, "lower")) return text::Lower(text);
+    return text;
 }
 
 bool DataWindowControl::EditKey(KeyCode key, uint32_t flags) {
@@ -357,7 +361,7 @@ bool DataWindowControl::EditKey(KeyCode key, uint32_t flags) {
                 }
                 return true;
             } else if (key == KeyCode::V) {
-                if (typing && line.Insert(clipboard.Text())) UserChanged();
+                if (typing && line.Insert(InColumnCase(clipboard.Text()))) UserChanged();
                 return true;
             } else {
                 return false;

@@ -197,6 +197,32 @@ TEST_F(EditTest, SelectionAndTheClipboardMoveTextBetweenItems) {
     EXPECT_EQ(system, "from the s");
 }
 
+TEST_F(EditTest, TheColumnsCaseHoldsForTypedAndPastedText) {
+    const struct Case {
+        const char* label;
+        const char* edit_case;
+        bool paste;
+        const char* expected;
+    } cases[] = {
+        {"typed, upper", "upper", false, "ÅL-ØY"}, {"pasted, upper", "upper", true, "ÅL-ØY"},
+        {"typed, lower", "lower", false, "ål-øy"}, {"pasted, lower", "lower", true, "ål-øy"},
+        {"pasted, any", "any", true, "Ål-øY"},
+    };
+    host_.runtime().clipboard().SetText("Ål-øY");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(engine().Modify(std::string("city.edit.case='") + c.edit_case + "'"), "");
+        host_.ClickObject("city", 1);
+        host_.Key(KeyCode::A, ControlFlag);
+        if (c.paste) {
+            host_.Key(KeyCode::V, ControlFlag);
+        } else {
+            host_.TypeText("Ål-øY");
+        }
+        EXPECT_EQ(dw().GetText(), c.expected);
+    }
+}
+
 TEST_F(EditTest, AcceptingRaisesItemChangedOnlyForAChangedValueAndHonoursItsAnswer) {
     struct Case {
         const char* label;
