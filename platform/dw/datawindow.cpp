@@ -280,6 +280,7 @@ int DataWindow::SetItems(int64_t first, const ColumnRef& column, const std::vect
     for (const Value& v : values) {
         if (!v.is_null() && v.type() != col.type() && !ConvertValue(v, col.type())) return -1;
     }
+    groups_.stale = true;
     for (int64_t i = 0; i < n; ++i) {
         const uint32_t slot = store_->primary[static_cast<size_t>(first - 1 + i)];
         col.Set(slot, values[static_cast<size_t>(i)]);

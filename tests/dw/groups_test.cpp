@@ -69,6 +69,10 @@ TEST_F(GroupsTest, EachLevelBeginsWhereItsValuesChange) {
     // A null value is a value of its own.
     dw_.SetItem(5, "city", Value::Null(ValueType::String));
     EXPECT_EQ(Breaks(), (std::vector<std::string>{"1/0", "0/2", "2/1", "1/2", "2/1"}));
+    // Values set many rows at a time move the breaks as well.
+    const Value south = Value::String("South");
+    ASSERT_EQ(dw_.SetItems(1, "region", {south, south, south, south, south}), 1);
+    EXPECT_EQ(Breaks(), (std::vector<std::string>{"1/0", "0/2", "2/2", "2/2", "2/1"}));
     DataStore plain("d_host");
     EXPECT_EQ(plain.GroupCount(), 0);
     EXPECT_EQ(plain.GroupStartLevel(1), 0);
