@@ -277,13 +277,21 @@ int DataWindow::SetItems(int64_t first, const ColumnRef& column, const std::vect
     const auto n = static_cast<int64_t>(values.size());
     if (c < 0 || first < 1 || first - 1 > RowCount() - n) return -1;
     Column& col = store_->columns[static_cast<size_t>(c)];
+    // Each value of another type converted once, all of them before anything is stored.
+    auto as_is = [&col](const Value& v) { return v.is_null() || v.type() == col.type(); };
+    std::vector<Value> converted;
     for (const Value& v : values) {
-        if (!v.is_null() && v.type() != col.type() && !ConvertValue(v, col.type())) return -1;
+        if (as_is(v)) continue;
+        std::optional<Value> to = ConvertValue(v, col.type());
+        if (!to) return -1;
+        converted.push_back(std::move(*to));
     }
     groups_.stale = true;
+    size_t next = 0;
     for (int64_t i = 0; i < n; ++i) {
         const uint32_t slot = store_->primary[static_cast<size_t>(first - 1 + i)];
-        col.Set(slot, values[static_cast<size_t>(i)]);
+        const Value& v = values[static_cast<size_t>(i)];
+        col.Set(slot, as_is(v) ? v : converted[next++]);
         MarkModified(slot);
     }
     return 1;

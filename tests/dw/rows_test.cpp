@@ -94,6 +94,26 @@ TEST_F(RowsTest, SetItem) {
     EXPECT_EQ(host_.GetItemString(1, "emp_name").value(), "Carol");
 }
 
+// Many rows at once: each value converted as SetItem converts it, or nothing stored at all.
+TEST_F(RowsTest, SetItems) {
+    auto ids = [this] {
+        std::string out;
+        for (int64_t row = 1; row <= host_.RowCount(); ++row)
+            out += ToText(*host_.GetItem(row, "emp_id")) + (host_.IsRowModified(row) ? "* " : " ");
+        return out;
+    };
+    const std::string stored = ids();
+    EXPECT_EQ(host_.SetItems(2, "emp_id", {Value::Long(1), Value::Long(2), Value::Long(3)}), -1)
+        << "no row 4";
+    EXPECT_EQ(host_.SetItems(1, "nosuch", {Value::Long(1)}), -1);
+    EXPECT_EQ(host_.SetItems(1, "emp_id", {Value::Long(1), Value::String("eight")}), -1);
+    EXPECT_EQ(ids(), stored);
+    EXPECT_EQ(
+        host_.SetItems(1, "emp_id", {Value::String("8"), Value::Double(7.0), Value::Null(ValueType::Long)}),
+        1);
+    EXPECT_EQ(ids(), "8* 7* * ");
+}
+
 TEST_F(RowsTest, CurrentRowAndScrolling) {
     EXPECT_EQ(host_.SetRow(3), 1);
     EXPECT_EQ(host_.GetRow(), 3);
