@@ -93,7 +93,10 @@ void StringPool::Grow() {
 }
 
 uint32_t StringPool::Find(std::string_view text) const {
-    const uint32_t hash = HashOf(text);
+    return Find(text, HashOf(text));
+}
+
+uint32_t StringPool::Find(std::string_view text, uint32_t hash) const {
     const size_t mask = table_.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
         const uint64_t slot = table_[at];
@@ -106,12 +109,13 @@ uint32_t StringPool::Find(std::string_view text) const {
 }
 
 uint32_t StringPool::Intern(std::string_view text) {
-    const uint32_t found = Find(text);
+    const uint32_t hash = HashOf(text);
+    const uint32_t found = Find(text, hash);
     if (found != kNone) return found;
     // At most five eighths full, so that a probe ends soon.
     if ((entries_.size() + 1) * 8 > table_.size() * 5) Grow();
     const uint32_t code = size();
-    entries_.push_back({Store(text), static_cast<uint32_t>(text.size()), HashOf(text)});
+    entries_.push_back({Store(text), static_cast<uint32_t>(text.size()), hash});
     Insert(code);
     return code;
 }

@@ -58,6 +58,8 @@ class StringPool {
     };
 
     static uint32_t HashOf(std::string_view text);
+    // Find for a text whose HashOf is `hash`.
+    uint32_t Find(std::string_view text, uint32_t hash) const;
     const char* Store(std::string_view text);
     void Grow();
     void Insert(uint32_t code);
