@@ -143,9 +143,18 @@ void DataWindow::RowsChanged() {
     if (first_visible_row_ > n) first_visible_row_ = n;
     if (first_visible_row_ < 1 && n > 0) first_visible_row_ = 1;
     if (n == 0) first_visible_row_ = 0;
-    for (DataWindow* s : share_secondaries_)
-        s->RowsChangedShared();
-    if (share_primary_) share_primary_->RowsChangedShared();
+    DataWindow& primary = share_primary_ ? *share_primary_ : *this;
+    if (&primary != this) primary.RowsChangedShared();
+    for (DataWindow* s : primary.share_secondaries_) {
+        if (s != this) s->RowsChangedShared();
+    }
+}
+
+void DataWindow::ItemsChanged() {
+    DataWindow& primary = share_primary_ ? *share_primary_ : *this;
+    primary.groups_.stale = true;
+    for (DataWindow* s : primary.share_secondaries_)
+        s->groups_.stale = true;
 }
 
 void DataWindow::RowsChangedShared() {
@@ -266,7 +275,7 @@ int DataWindow::SetItem(int64_t row, const ColumnRef& column, const Value& value
     auto slot = SlotOf(row, Buffer::Primary);
     int c = ColumnIndex(column);
     if (!slot || c < 0) return -1;
-    groups_.stale = true;
+    ItemsChanged();
     if (!store_->columns[static_cast<size_t>(c)].Set(*slot, value)) return -1;
     MarkModified(*slot);
     return 1;
@@ -286,7 +295,7 @@ int DataWindow::SetItems(int64_t first, const ColumnRef& column, const std::vect
         if (!to) return -1;
         converted.push_back(std::move(*to));
     }
-    groups_.stale = true;
+    ItemsChanged();
     size_t next = 0;
     for (int64_t i = 0; i < n; ++i) {
         const uint32_t slot = store_->primary[static_cast<size_t>(first - 1 + i)];

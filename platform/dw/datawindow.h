@@ -395,6 +395,8 @@ class DataWindow {
     int SetAttribute(std::string_view path, std::string value, std::string* error);
     void DefinitionChanged();
     bool MarkModified(uint32_t slot);
+    // An item's value changed: the group breaks of every DataWindow showing these rows are worked out again.
+    void ItemsChanged();
     // Gives `count` new slots from `first` the columns' initial values.
     void SetInitialValues(uint32_t first, size_t count);
     std::optional<Value> ComputedItem(int64_t row, const ColumnRef& column, Buffer buffer) const;

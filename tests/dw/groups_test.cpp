@@ -42,13 +42,14 @@ class GroupsTest : public DataWindowTest {
         dw_.SetDataObject("d_grouped");
     }
     // The levels beginning and ending at every row, "start/end" per row.
-    std::vector<std::string> Breaks() const {
+    static std::vector<std::string> BreaksOf(const DataWindow& dw) {
         std::vector<std::string> out;
-        for (int64_t row = 1; row <= dw_.RowCount(); ++row)
-            out.push_back(std::to_string(dw_.GroupStartLevel(row)) + "/" +
-                          std::to_string(dw_.GroupEndLevel(row)));
+        for (int64_t row = 1; row <= dw.RowCount(); ++row)
+            out.push_back(std::to_string(dw.GroupStartLevel(row)) + "/" +
+                          std::to_string(dw.GroupEndLevel(row)));
         return out;
     }
+    std::vector<std::string> Breaks() const { return BreaksOf(dw_); }
     // The bands shown, "band row@top".
     std::vector<std::string> Bands(int64_t height) const {
         std::vector<std::string> out;
@@ -76,6 +77,38 @@ TEST_F(GroupsTest, EachLevelBeginsWhereItsValuesChange) {
     DataStore plain("d_host");
     EXPECT_EQ(plain.GroupCount(), 0);
     EXPECT_EQ(plain.GroupStartLevel(1), 0);
+}
+
+// Rows shared between DataWindows: a change made through any one of them moves the breaks of every one.
+TEST_F(GroupsTest, SharedRowsMoveTheBreaksOfEverySharer) {
+    DataStore a("d_grouped"), b("d_grouped");
+    ASSERT_EQ(dw_.ShareData(a), 1);
+    ASSERT_EQ(dw_.ShareData(b), 1);
+    EXPECT_EQ(BreaksOf(a), Breaks());
+    EXPECT_EQ(BreaksOf(b), Breaks());
+    ASSERT_EQ(b.SetRow(5), 1);
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+        std::vector<std::string> breaks;
+    };
+    const Case cases[] = {
+        {"a value set through the primary (row 2 to Bergen)",
+         [&] { dw_.SetItem(2, "city", "Bergen"); },
+         {"1/2", "2/0", "0/1", "1/0", "0/1"}},
+        {"a value set through a secondary (row 4 to the north)",
+         [&] { a.SetItem(4, "region", "North"); },
+         {"1/2", "2/0", "0/2", "2/1", "1/1"}},
+        {"a row deleted through a secondary", [&] { a.DeleteRow(1); }, {"1/0", "0/2", "2/1", "1/1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.change();
+        EXPECT_EQ(Breaks(), c.breaks);
+        EXPECT_EQ(BreaksOf(a), c.breaks);
+        EXPECT_EQ(BreaksOf(b), c.breaks);
+    }
+    EXPECT_EQ(b.GetRow(), 4) << "the other secondary's current row stays among the rows";
 }
 
 TEST_F(GroupsTest, SortKeepsTheBreaksAtTheirRowsUntilGroupCalc) {
