@@ -1,10 +1,14 @@
 // A stable sort of (key, index) pairs by their 64-bit key, least significant byte first, that skips the
-// bytes every key shares: the Sort of the DataWindow and the ranking of texts order their keys with it.
+// bytes every key shares: the Sort of the DataWindow and the ranking of texts order their keys with it, and
+// then sort the pairs whose keys tie by what the keys cannot tell.
 //
 //   std::vector<KeyIndex> v = {{3, 0}, {1, 1}, {3, 2}};
 //   RadixSort(v);   // {1, 1}, {3, 0}, {3, 2}
+//   SortEqualKeys(v, [](const KeyIndex& a, const KeyIndex& b) { return a.index > b.index; });
+//                   // {1, 1}, {3, 2}, {3, 0}
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,6 +39,21 @@ inline void RadixSort(std::vector<KeyIndex>& order) {
         for (const KeyIndex& e : order)
             buffer[counts[e.key >> shift & 0xff]++] = e;
         order.swap(buffer);
+    }
+}
+
+// Sorts each run of pairs with equal keys (adjacent after RadixSort) by `less`.
+template <class Less>
+void SortEqualKeys(std::vector<KeyIndex>& order, Less less) {
+    for (size_t lo = 0; lo < order.size();) {
+        size_t hi = lo + 1;
+        while (hi < order.size() && order[hi].key == order[lo].key)
+            ++hi;
+        if (hi - lo > 1) {
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(lo),
+                      order.begin() + static_cast<std::ptrdiff_t>(hi), less);
+        }
+        lo = hi;
     }
 }
 

@@ -2,7 +2,6 @@
 // and where those tie, by the folded bytes and then the texts' own.
 #include "platform/core/text_rank.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -46,22 +45,12 @@ std::vector<uint32_t> TextRanks(const StringPool& pool) {
     }
     RadixSort(order);
     const std::string_view all(arena);
-    for (size_t lo = 0; lo < order.size();) {
-        size_t hi = lo + 1;
-        while (hi < order.size() && order[hi].key == order[lo].key)
-            ++hi;
-        if (hi - lo > 1) {
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(lo),
-                      order.begin() + static_cast<std::ptrdiff_t>(hi),
-                      [&](const KeyIndex& x, const KeyIndex& y) {
-                          const Folded &fa = folded[x.index], &fb = folded[y.index];
-                          const int c = all.substr(fa.at, fa.size).compare(all.substr(fb.at, fb.size));
-                          if (c != 0) return c < 0;
-                          return pool.View(x.index) < pool.View(y.index);
-                      });
-        }
-        lo = hi;
-    }
+    SortEqualKeys(order, [&](const KeyIndex& x, const KeyIndex& y) {
+        const Folded &fa = folded[x.index], &fb = folded[y.index];
+        const int c = all.substr(fa.at, fa.size).compare(all.substr(fb.at, fb.size));
+        if (c != 0) return c < 0;
+        return pool.View(x.index) < pool.View(y.index);
+    });
     std::vector<uint32_t> rank(n);
     for (uint32_t r = 0; r < n; ++r)
         rank[order[r].index] = r;

@@ -377,20 +377,10 @@ int DataWindow::Sort() {
     // Rows with equal first keys, in their old order now, are sorted by the rest of the criteria.
     const size_t rest = first_exact ? 1 : 0;
     if (rest < keys.size()) {
-        for (size_t lo = 0; lo < n;) {
-            size_t hi = lo + 1;
-            while (hi < n && order[hi].key == order[lo].key)
-                ++hi;
-            if (hi - lo > 1) {
-                std::sort(order.begin() + static_cast<std::ptrdiff_t>(lo),
-                          order.begin() + static_cast<std::ptrdiff_t>(hi),
-                          [&](const KeyIndex& a, const KeyIndex& b) {
-                              const int r = compare(a.index, b.index, rest);
-                              return r != 0 ? r < 0 : a.index < b.index;
-                          });
-            }
-            lo = hi;
-        }
+        SortEqualKeys(order, [&](const KeyIndex& a, const KeyIndex& b) {
+            const int r = compare(a.index, b.index, rest);
+            return r != 0 ? r < 0 : a.index < b.index;
+        });
     }
     std::vector<uint32_t> sorted(n);
     for (size_t r = 0; r < n; ++r)
