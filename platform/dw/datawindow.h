@@ -262,7 +262,8 @@ class DataWindow {
     // stay.
     int SetSort(std::string_view criteria);
     // Sorts the primary buffer by the criteria set (the object's own when none was set): stable, typed,
-    // nulls first ascending, text case-folded first and then by bytes.
+    // nulls first ascending, text case-folded first and then by bytes, reals with -0 equal to 0 and every
+    // NaN after every number (+infinity too); descending reverses it, equal rows keeping their order.
     int Sort();
     // Recomputes the group breaks from the rows as they are now: 1.
     int GroupCalc();

@@ -4,6 +4,7 @@
 // first keys tie. Rows already in order are left alone.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -32,6 +33,24 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// Reals in one total order, which the first keys, the comparison and the check for rows already in order
+// share: -0 equal to 0, and every NaN equal to every other and after every number, +infinity too.
+int CompareReals(double a, double b) {
+    if (a < b) return -1;
+    if (a > b) return 1;
+    if (a == b) return 0;
+    const bool na = std::isnan(a), nb = std::isnan(b);
+    return na == nb ? 0 : (na ? 1 : -1);
+}
+
+// An unsigned key of a real in that order (never 0, which is the key of a null): the IEEE bits with the
+// sign turned into order, -0 read as 0 and every NaN as the largest key.
+uint64_t RealKey(double d) {
+    if (std::isnan(d)) return ~uint64_t{0};
+    const uint64_t bits = std::bit_cast<uint64_t>(d == 0 ? 0.0 : d);
+    return (bits & (uint64_t{1} << 63)) ? ~bits : bits | (uint64_t{1} << 63);
+}
+
 // The keys of one sort item for every row being sorted. Texts are codes into a pool (the column's own, or
 // one made for a computed field's values), ranked in the text order once before the rows are sorted.
 struct KeyColumn {
@@ -47,7 +66,7 @@ struct KeyColumn {
     const Column* column = nullptr;  // the stored column the codes are of, which keeps its ranks
     std::unique_ptr<StringPool> own_pool;
 
-    // <0, 0, >0 for rows i and j, ascending, nulls first.
+    // <0, 0, >0 for rows i and j, ascending, nulls first, reals in their one order.
     int Compare(uint32_t i, uint32_t j) const {
         bool ni = nulls[i] != 0, nj = nulls[j] != 0;
         if (ni || nj) return ni == nj ? 0 : (ni ? -1 : 1);
@@ -55,7 +74,7 @@ struct KeyColumn {
             case Kind::Integer:
                 return ints[i] < ints[j] ? -1 : ints[i] > ints[j];
             case Kind::Real:
-                return reals[i] < reals[j] ? -1 : reals[i] > reals[j];
+                return CompareReals(reals[i], reals[j]);
             case Kind::Dec: {
                 auto c = decs[i] <=> decs[j];
                 return c < 0 ? -1 : c > 0;
@@ -78,12 +97,9 @@ struct KeyColumn {
                 k = static_cast<uint64_t>(ints[i]) ^ (uint64_t{1} << 63);
                 break;
             case Kind::Real:
-            case Kind::Dec: {
-                double d = kind == Kind::Real ? reals[i] : decs[i].ToDouble();
-                uint64_t bits = std::bit_cast<uint64_t>(d);
-                k = (bits & (uint64_t{1} << 63)) ? ~bits : bits | (uint64_t{1} << 63);
+            case Kind::Dec:
+                k = RealKey(kind == Kind::Real ? reals[i] : decs[i].ToDouble());
                 break;
-            }
         }
         return std::max<uint64_t>(k, 1);
     }

@@ -1,8 +1,10 @@
-// SetSort and Sort: criteria forms and refusals, typed order, nulls first, the text order, stability, and
-// the order of rows in the filter buffer kept through a sort.
+// SetSort and Sort: criteria forms and refusals, typed order, nulls first, the text order, the order of
+// reals (-0 and NaN), stability, and the order of rows in the filter buffer kept through a sort.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -176,6 +178,73 @@ TEST_F(SortTest, TextsInTheOneOrder) {
         ASSERT_EQ(dw.Sort(), 1);  // sorted again: nothing moves
         EXPECT_EQ(Ids(dw), want);
     }
+}
+
+constexpr const char* kReals = R"srd(
+table(column=(type=number name=x) column=(type=long name=id))
+compute(band=detail expression="x * 1" x="0" y="0" height="0" width="0" name=c ))srd";
+
+// -0 is equal to 0 (equal rows keep their order) and every NaN comes after every number, +infinity too;
+// descending is the reverse. The same for the column, for an expression over it and for a computed field
+// (whose values are never NaN or infinite: those are null), and the early exit for rows already in order
+// agrees with it.
+TEST_F(SortTest, RealsInOneTotalOrder) {
+    ASSERT_FALSE(registry_->Register("d_reals", kReals));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::vector<std::optional<double>> xs;  // the rows' values, ids 1..n
+        const char* ascending;
+        const char* descending;
+        bool finite = true;
+    } cases[] = {
+        {{0.0, -0.0, 1.0, 0.5}, "1,2,4,3", "3,4,1,2"},
+        {{1.0, 0.0, -0.0}, "2,3,1", "1,2,3"},
+        {{-0.0, 0.0, 1.0}, "1,2,3", "3,1,2"},
+        {{-0.0, std::nullopt, 0.0, -0.0, 0.0}, "2,1,3,4,5", "1,3,4,5,2"},
+        {{2.0, nan, 1.0, 3.0}, "3,1,4,2", "2,4,1,3", false},
+        {{nan, 1.0, nan, -nan, 0.0}, "5,2,1,3,4", "1,3,4,2,5", false},  // every NaN alike, whatever its sign
+        {{inf, nan, -inf, std::nullopt, -0.0}, "4,3,5,1,2", "2,1,5,3,4", false},
+        {{nan, nan}, "1,2", "1,2", false},
+    };
+    for (const char* field : {"x", "x * 1", "c"}) {
+        for (const Case& c : cases) {
+            if (!c.finite && std::string_view(field) != "x") continue;
+            for (bool descending : {false, true}) {
+                const std::string criteria = std::string(field) + (descending ? " D" : " A");
+                SCOPED_TRACE(criteria + " over case " + std::to_string(&c - cases));
+                DataStore dw("d_reals");
+                for (size_t i = 0; i < c.xs.size(); ++i) {
+                    const int64_t r = dw.InsertRow(0);
+                    if (c.xs[i]) dw.SetItem(r, "x", *c.xs[i]);
+                    dw.SetItem(r, "id", static_cast<double>(i + 1));
+                }
+                ASSERT_EQ(dw.SetSort(criteria), 1);
+                ASSERT_EQ(dw.Sort(), 1);
+                EXPECT_EQ(Ids(dw), descending ? c.descending : c.ascending);
+                ASSERT_EQ(dw.Sort(), 1);  // sorted again: nothing moves
+                EXPECT_EQ(Ids(dw), descending ? c.descending : c.ascending);
+            }
+        }
+    }
+}
+
+// Ties on a real broken by a second key: -0 and 0 tie, and so do two NaNs.
+TEST_F(SortTest, RealTiesGoToTheNextKey) {
+    ASSERT_FALSE(registry_->Register("d_reals", kReals));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    DataStore dw("d_reals");
+    for (double x : {0.0, nan, -0.0, -nan, 0.0, 1.0}) {
+        const int64_t r = dw.InsertRow(0);
+        dw.SetItem(r, "x", x);
+        dw.SetItem(r, "id", static_cast<double>(dw.RowCount()));
+    }
+    ASSERT_EQ(dw.SetSort("x A, id D"), 1);
+    ASSERT_EQ(dw.Sort(), 1);
+    EXPECT_EQ(Ids(dw), "5,3,1,6,4,2");
+    ASSERT_EQ(dw.SetSort("x D, id A"), 1);
+    ASSERT_EQ(dw.Sort(), 1);
+    EXPECT_EQ(Ids(dw), "2,4,6,1,3,5");
 }
 
 }  // namespace
