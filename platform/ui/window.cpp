@@ -1,4 +1,5 @@
-// Windows: frame and work space, opening, closing, and closing with an answer.
+// Windows: frame and work space, opening, closing, closing with an answer, and resizing by the window
+// system.
 #include "platform/ui/window.h"
 
 #include <algorithm>
@@ -70,6 +71,14 @@ int Window::Resize(int32_t width, int32_t height) {
 int Window::SetRedraw(bool redraw) {
     redraw_ = redraw;
     if (Context* c = context()) c->NoteChange();
+    return 1;
+}
+
+int WindowResized(Window& window, SizeType type, int32_t width, int32_t height) {
+    if (!window.is_open() || window.IsDestroyed() || width < 0 || height < 0) return -1;
+    DispatchScope scope(window.context());
+    if (type != SizeType::Minimized) window.ResizeWorkSpace(width, height);
+    window.resize(type, width, height);
     return 1;
 }
 

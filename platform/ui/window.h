@@ -1,5 +1,6 @@
 // Windows: position and size on the screen, title, work space, the pointer, the parent window, the
-// Control array, redraw, and opening and closing.
+// Control array, redraw, opening and closing, and the resize event by which the window system tells a
+// window its new size.
 //
 // X, Y, Width and Height are the window's outer frame in runtime units on the screen. The work space is
 // what lies inside the frame and below the title bar; controls are positioned in it, and PointerX, PointerY,
@@ -25,6 +26,9 @@ namespace rt::ui {
 
 enum class WindowType : uint8_t { Main, Child, Popup, Response };
 
+// How the window system changed a window's size, as its resize event tells it (the runtime's numbers).
+enum class SizeType : uint32_t { Restored = 0, Minimized = 1, Maximized = 2 };
+
 class Window : public GraphicObject, public ControlContainer {
   public:
     explicit Window(std::string class_name, WindowType type = WindowType::Main);
@@ -38,6 +42,8 @@ class Window : public GraphicObject, public ControlContainer {
     Property<std::string> Icon{this, "AppIcon!"};
     Property<bool> TitleBar{this, true};
     Property<bool> Border{this, true};
+    // The user may resize the window by its frame and maximise it; otherwise it keeps the size it has.
+    Property<bool> Resizable{this, false};
     // Centred on the screen when it opens.
     Property<bool> Center{this, false};
     Property<int32_t> BackColor{this, 67108864};
@@ -46,6 +52,9 @@ class Window : public GraphicObject, public ControlContainer {
     // Returning 1 refuses the close.
     Event<long()> closequery{this, "closequery"};
     Event<long()> close{this, "close"};
+    // The window system resized the window (WindowResized): how, and the work space's new width and
+    // height in runtime units, which WorkSpaceWidth and WorkSpaceHeight already answer.
+    Event<long(SizeType sizetype, int32_t newwidth, int32_t newheight)> resize{this, "resize"};
 
     WindowType window_type() const { return type_; }
     // The work space: its top-left corner on the screen and its size.
@@ -121,6 +130,13 @@ int Close(Window& window);
 
 // Closes `window` without its closequery event (the close of its parent, a modal loop that had to end).
 void ForceClose(Window& window);
+
+// The window system resized `window` (the user dragged its frame or maximised, minimised or restored it,
+// or the screen had no room for it): `type` says how, and `width` by `height` runtime units is its work
+// space now (0 by 0 while minimised, when the window keeps its own size for its return). The work space
+// takes the size, then the resize event runs, in one dispatch. 1; -1, changing nothing, for a window that
+// is not open or a negative size.
+int WindowResized(Window& window, SizeType type, int32_t width, int32_t height);
 
 // Closes `window` (as Close) and, once it has closed, puts `value` in the Message object for the opener
 // (message.h says which field). 1 closed, 0 refused, -1 not open.

@@ -1,5 +1,6 @@
 // Windows: frame and work space, the Control array, parent windows, opening with the focus on the first
-// control in tab order, closing with closequery, and the windows a closing window takes with it.
+// control in tab order, closing with closequery, the windows a closing window takes with it, and the
+// resize event of a window the window system resizes.
 #include "platform/ui/window.h"
 
 #include <gmock/gmock.h>
@@ -204,6 +205,78 @@ TEST(WindowTest, SetRedrawIsKeptForThePainter) {
     w->SetRedraw(true);
     EXPECT_TRUE(w->redraw());
     EXPECT_GT(runtime->revision(), before);
+}
+
+TEST(WindowTest, TheWindowSystemsResizeReachesTheWorkSpaceThenTheResizeEvent) {
+    ScopedRuntime runtime;
+    struct w_sized : w_form {
+        w_sized() : w_form("w_form") {}
+        Event<long()> ue_after{this, "ue_after"};
+    };
+    Ref<w_sized> w;
+    Open(w);
+    w->Move(100, 200);
+    w->ResizeWorkSpace(2000, 1000);
+    // What the script sees: its arguments, and the work space it is told of already in place.
+    struct Seen {
+        SizeType type;
+        int32_t width, height, work_width, work_height;
+    };
+    std::vector<Seen> seen;
+    w->resize.Bind([&, self = w.get()](SizeType type, int32_t width, int32_t height) {
+        seen.push_back({type, width, height, self->WorkSpaceWidth(), self->WorkSpaceHeight()});
+        self->ue_after.Post();
+        return 0L;
+    });
+    struct Case {
+        const char* label;
+        SizeType type;
+        int32_t width, height;            // told by the window system
+        int32_t work_width, work_height;  // the work space afterwards
+    };
+    const Case cases[] = {
+        {"dragged larger", SizeType::Restored, 3001, 1799, 3001, 1799},
+        {"maximised", SizeType::Maximized, 8800, 4100, 8800, 4100},
+        {"minimised: the window keeps its size", SizeType::Minimized, 0, 0, 8800, 4100},
+        {"restored", SizeType::Restored, 3001, 1799, 3001, 1799},
+        {"dragged smaller than its frame", SizeType::Restored, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        seen.clear();
+        runtime->trace().Clear();
+        ASSERT_EQ(WindowResized(*w, c.type, c.width, c.height), 1);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].type, c.type);
+        EXPECT_EQ(seen[0].width, c.width);
+        EXPECT_EQ(seen[0].height, c.height);
+        EXPECT_EQ(seen[0].work_width, c.work_width) << "the work space before the script runs";
+        EXPECT_EQ(seen[0].work_height, c.work_height);
+        EXPECT_EQ(w->WorkSpaceWidth(), c.work_width);
+        EXPECT_EQ(w->WorkSpaceHeight(), c.work_height);
+        EXPECT_EQ(w->X, 100) << "the frame's place stays";
+        EXPECT_EQ(w->Y, 200);
+        EXPECT_THAT(runtime->trace().TextsWithArguments(),
+                    ElementsAre("w_form.resize(" + std::to_string(static_cast<uint32_t>(c.type)) + "," +
+                                    std::to_string(c.width) + "," + std::to_string(c.height) + ")",
+                                "post w_form.ue_after()", "w_form.ue_after()"))
+            << "one dispatch: what the script posted runs after it";
+    }
+    EXPECT_EQ(static_cast<uint32_t>(SizeType::Restored), 0u);
+    EXPECT_EQ(static_cast<uint32_t>(SizeType::Minimized), 1u);
+    EXPECT_EQ(static_cast<uint32_t>(SizeType::Maximized), 2u);
+
+    // Refused, changing nothing: a negative size, a window not open, one that has closed.
+    seen.clear();
+    w->ResizeWorkSpace(2000, 1000);
+    EXPECT_EQ(WindowResized(*w, SizeType::Restored, -1, 500), -1);
+    EXPECT_EQ(WindowResized(*w, SizeType::Restored, 500, -1), -1);
+    EXPECT_EQ(w->WorkSpaceWidth(), 2000);
+    EXPECT_EQ(w->WorkSpaceHeight(), 1000);
+    w_form never_opened;
+    EXPECT_EQ(WindowResized(never_opened, SizeType::Restored, 500, 500), -1);
+    EXPECT_NE(never_opened.WorkSpaceWidth(), 500);
+    EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace
