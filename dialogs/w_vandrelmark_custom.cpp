@@ -15,6 +15,7 @@
 #include "platform/dw/syntax.h"
 #include "platform/ui/context.h"
 #include "platform/ui/message_box.h"
+#include "service/replace_all.h"
 #include "texts/language_table.h"
 
 namespace vandrelmark {
@@ -343,12 +344,7 @@ void w_vandrelmark_custom::ShowPictures(rt::dw::DataStore& store, rt::dw::DataWi
 // ---- Functions ----------------------------------------------------------------------------------------
 
 int w_vandrelmark_custom::of_replace(NString& as_string, const NString& as_old, const NString& as_new) const {
-    if (as_old.IsNull() || as_old->empty()) return 0;
-    NInt ll_startpos = rt::Pos(as_string, as_old);
-    while (ll_startpos > 0) {
-        as_string = rt::Replace(as_string, ll_startpos, rt::Len(as_old), as_new);
-        ll_startpos = rt::Pos(as_string, as_old, ll_startpos + rt::Len(as_new));
-    }
+    ReplaceAll(as_string, as_old, as_new);
     return 0;
 }
 

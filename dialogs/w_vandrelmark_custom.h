@@ -85,9 +85,7 @@ class w_vandrelmark_custom : public rt::ui::Window {
     // Case, both operators and values, And or Or, the value drop-downs on the value store with the blank
     // entry's text, the value column and display format of the column kind, and the picture display.
     long open_script();
-    // Replaces every occurrence of `as_old` in `as_string` (letter case counts), resuming the search after
-    // each inserted text: 0. An empty or null `as_old`, or a null `as_string`, changes nothing; a null
-    // `as_new` makes a text that holds `as_old` null.
+    // The service's replace-all (ReplaceAll, service/replace_all.h): 0.
     int of_replace(rt::NString& as_string, const rt::NString& as_old, const rt::NString& as_new) const;
     // Loads the dialog's texts from language column `ai_languagenumber` (2 English, 3 to 7 the further
     // languages; a null cell gives "") and puts them on the title, the controls and the operator display

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "service/replace_all.h"
 
 namespace vandrelmark {
 
@@ -119,24 +120,7 @@ int u_vandrelmark_dropdown::of_restorestate() {
 }
 
 int u_vandrelmark_dropdown::of_replace(NString& as_string, const NString& as_old, const NString& as_new) {
-    if (as_string.IsNull() || as_old.IsNull() || as_old->empty()) return 0;
-    const std::string& text = *as_string;
-    const std::string& old = *as_old;
-    const std::string replacement = as_new.IsNull() ? std::string() : *as_new;
-    if (as_new.IsNull() && text.find(old) != std::string::npos) {
-        // Joining a null makes the text null, as the runtime's Replace does.
-        as_string = NString::Null();
-        return 0;
-    }
-    std::string out;
-    size_t from = 0;
-    for (size_t at = text.find(old); at != std::string::npos; at = text.find(old, from)) {
-        out.append(text, from, at - from);
-        out += replacement;
-        from = at + old.size();
-    }
-    out.append(text, from, std::string::npos);
-    as_string = std::move(out);
+    ReplaceAll(as_string, as_old, as_new);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/response.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/replace_cases.h"
 
 namespace vandrelmark::testing {
 namespace {
@@ -404,26 +405,9 @@ TEST_F(CustomOpenTest, WithoutDropDownListsTheDialogSaysSoAndStillAnswers) {
     EXPECT_EQ(Show(answer.parm12), "\"\"") << "no list, no display text";
 }
 
-TEST_F(CustomOpenTest, ReplaceAllResumesAfterTheInsertedText) {
-    struct Case {
-        const char* label;
-        NString text, old_text, new_text, expected;
-    };
-    const Case cases[] = {
-        {"every occurrence, inserted text not searched", "aXa", "a", "aa", "aaXaa"},
-        {"letter case counts", "x(blank)y", "(Blank)", "(空白)", "x(blank)y"},
-        {"the blank entry's definition", "(Blank)\tif(item = '(Blank)','(Blank)','')", "(Blank)", "(空白)",
-         "(空白)\tif(item = '(空白)','(空白)','')"},
-        {"to nothing", "(Blank)x(Blank)", "(Blank)", "", "x"},
-        {"next to characters of two units", "语a语", "a", "b", "语b语"},
-        {"an empty search text", "abc", "", "x", "abc"},
-        {"a null search text", "abc", NString::Null(), "x", "abc"},
-        {"a null replacement", "abc", "b", NString::Null(), NString::Null()},
-        {"a null replacement of nothing found", "abc", "z", NString::Null(), "abc"},
-        {"a null text", NString::Null(), "a", "b", NString::Null()},
-    };
+TEST_F(CustomOpenTest, ReplaceAllIsTheServicesRoutine) {
     RunCustom(Record(), [&](w_vandrelmark_custom& w) {
-        for (const Case& c : cases) {
+        for (const ReplaceCase& c : kReplaceCases) {
             SCOPED_TRACE(c.label);
             NString s = c.text;
             EXPECT_EQ(w.of_replace(s, c.old_text, c.new_text), 0);

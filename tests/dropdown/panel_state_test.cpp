@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/dropdown/panel_host.h"
+#include "tests/support/replace_cases.h"
 
 namespace vandrelmark {
 namespace {
@@ -225,34 +226,14 @@ TEST(PanelStateTest, TheMenusKeptAreMenusOfTheirClasses) {
     EXPECT_EQ(p.iu_vandrelmark_monthopts, &host.monthopts());
 }
 
-TEST(PanelStateTest, ReplaceAll) {
-    struct Case {
-        const char* label;
-        rt::NString text, old_text, new_text, expected;
-    };
-    const rt::NString null = rt::NString::Null();
-    const Case cases[] = {
-        {"every occurrence, inserted text not searched again", "aaa", "a", "aa", "aaaaaa"},
-        {"the search resumes after the removal", "aabb", "ab", "", "ab"},
-        {"case-sensitive", "Abab", "ab", "x", "Abx"},
-        {"a quote escaped once", "it's", "'", "~'", "it~'s"},
-        {"nothing found", "abc", "x", "y", "abc"},
-        {"an empty search text changes nothing", "abc", "", "y", "abc"},
-        {"a null search text changes nothing", "abc", null, "y", "abc"},
-        {"a null text stays null", null, "a", "b", null},
-        {"a null replacement of a found text gives null", "abc", "b", null, null},
-        {"a null replacement of nothing found changes nothing", "abc", "x", null, "abc"},
-    };
+TEST(PanelStateTest, ReplaceAllIsTheServicesRoutine) {
     PanelHost host;
     u_vandrelmark_dropdown& p = host.OpenPanel();
-    for (const Case& c : cases) {
+    for (const testing::ReplaceCase& c : testing::kReplaceCases) {
         SCOPED_TRACE(c.label);
         rt::NString s = c.text;
         EXPECT_EQ(p.of_replace(s, c.old_text, c.new_text), 0);
-        EXPECT_EQ(s.IsNull(), c.expected.IsNull());
-        if (!c.expected.IsNull()) {
-            EXPECT_EQ(*s, *c.expected);
-        }
+        EXPECT_EQ(testing::Shown(s), testing::Shown(c.expected));
     }
 }
 

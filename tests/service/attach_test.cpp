@@ -11,6 +11,7 @@
 #include "platform/ui/user_object.h"
 #include "platform/ui/window.h"
 #include "tests/service/service_fixture.h"
+#include "tests/support/replace_cases.h"
 
 namespace vandrelmark::testing {
 namespace {
@@ -246,36 +247,11 @@ TEST_F(ServiceTest, DropDownOffsetsAreStoredAsGivenInAnyUnits) {
 }
 
 TEST_F(ServiceTest, ReplaceAllResumesAfterTheInsertedText) {
-    const struct {
-        NString text, old_text, new_text, result;
-        const char* label;
-    } cases[] = {
-        {"aaa", "a", "aa", "aaaaaa", "inserted text is not searched again"},
-        {"aabb", "ab", "", "ab", "the pair a removal forms is not searched"},
-        {"a'b'c", "'", "~'", "a~'b~'c", "a tilde before every quote"},
-        {"aAa", "A", "x", "axa", "case-sensitive"},
-        {"abc", "x", "y", "abc", "no occurrence"},
-        {"café é", "é", "e", "cafe e", "characters of two units"},
-        {"a\xC3\xA9"
-         "b",
-         "\xA9", "x",
-         "a\xC3\xA9"
-         "b",
-         "never inside a character"},
-        {"a\xA9"
-         "b",
-         "\xA9", "x", "axb", "a stray byte is a character of its own"},
-        {"abc", "", "x", "abc", "an empty search text"},
-        {NString::Null(), "a", "b", NString::Null(), "a null text"},
-        {"abc", NString::Null(), "b", "abc", "a null search text"},
-        {"", "a", "b", "", "an empty text"},
-    };
-    for (const auto& c : cases) {
+    for (const ReplaceCase& c : kReplaceCases) {
         SCOPED_TRACE(c.label);
         NString text = c.text;
         EXPECT_EQ(service_->of_replace(text, c.old_text, c.new_text), 0);
-        EXPECT_EQ(text.IsNull(), c.result.IsNull());
-        EXPECT_EQ(*text, *c.result);
+        EXPECT_EQ(testing::Shown(text), testing::Shown(c.expected));
     }
 }
 
