@@ -2,37 +2,28 @@
 // sort when groups are kept), or clear the column's filter. The rows are addressed by position: the last
 // opens the typed-filter menu (nothing on a click), the next-to-last clears, rows 1 and 2 sort.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
-#include "platform/core/strings.h"
-#include "platform/ui/text.h"
 #include "service/modify_quoting.h"
 #include "service/n_cst_vandrelmark.h"
+#include "service/sort_items.h"
 
 namespace vandrelmark {
 
 namespace {
 
-// The items of a sort string without the empty ones and without the items of the panel's column, under its
-// own name or its display-value field's, followed by `column` (the one sorted on) in `direction` (" A" or
-// " D").
-std::string GroupedSort(std::string_view original, std::string_view own_name, std::string_view column,
-                        std::string_view direction) {
+// The items of a sort string without the empty ones and without those that sort on the panel's column in
+// any of the forms `own` lists, followed by `column` (the one sorted on) in `direction` (" A" or " D").
+std::string GroupedSort(std::string_view original, const std::vector<std::string>& own,
+                        std::string_view column, std::string_view direction) {
     std::string out;
-    size_t from = 0;
-    while (from <= original.size()) {
-        size_t comma = original.find(',', from);
-        if (comma == std::string_view::npos) comma = original.size();
-        const std::string_view item = rt::text::Trim(original.substr(from, comma - from));
-        const std::string_view name = item.substr(0, item.find_first_of(" \t"));
-        if (!item.empty() && !rt::ui::EqualsIgnoringCase(name, column) &&
-            !rt::ui::EqualsIgnoringCase(name, own_name)) {
-            out.append(item);
-            out += ',';
-        }
-        from = comma + 1;
+    for (const SortItem& item : ReadSortItems(original)) {
+        if (SortsOnAny(item, own)) continue;
+        out.append(item.text);
+        out += ',';
     }
     out.append(column);
     out.append(direction);
@@ -52,7 +43,14 @@ long u_vandrelmark_dropdown::dw_buttons_clicked(int32_t, int32_t, int64_t row, D
 
     const std::string own_name = is_colname.IsNull() ? std::string() : *is_colname;
     std::string column = own_name;
-    if (service && !service->is_lookup[ii_colnum].IsNull()) column = *service->is_lookup[ii_colnum];
+    // The column's own item in a sort: its name, and for a column shown through a display-value field the
+    // field's name and the expression the field stands for (which switching off writes in its place).
+    std::vector<std::string> own = {own_name};
+    if (service && !service->is_lookup[ii_colnum].IsNull()) {
+        column = *service->is_lookup[ii_colnum];
+        own.push_back(column);
+        own.push_back(DisplayExpression(own_name));
+    }
 
     const int64_t count = rows.RowCount();
     if (row == count) return 0;  // the typed-filters row opens its menu by hover or key only
@@ -87,7 +85,7 @@ long u_vandrelmark_dropdown::dw_buttons_clicked(int32_t, int32_t, int64_t row, D
         const std::string direction = row == 1 ? " A" : " D";
         if (service && service->maintaingroups) {
             dw->SetRedraw(false);
-            dw->engine().SetSort(GroupedSort(service->is_originalsort, own_name, column, direction));
+            dw->engine().SetSort(GroupedSort(service->is_originalsort, own, column, direction));
             dw->engine().Sort();
             dw->engine().GroupCalc();
             dw->SetRedraw(true);

@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "service/modify_quoting.h"
 #include "service/n_cst_vandrelmark.h"
+#include "service/sort_items.h"
 
 namespace vandrelmark {
 
@@ -59,7 +60,7 @@ NString n_cst_vandrelmark::of_createcomputedfield(const NString& as_colname, con
     cmd += " name=" + name;
     cmd += " tag=''  ";
     cmd += " visible='0'  ";
-    cmd += " expression='lookupdisplay(" + EscapeForSingleQuotes(column) + ")'  ";
+    cmd += " expression='" + EscapeForSingleQuotes(DisplayExpression(column)) + "'  ";
     cmd += " font.face='" + face + "'  ";
     cmd += " font.height='" + height + "' ";
     cmd += " font.weight='" + weight + "'";

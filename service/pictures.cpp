@@ -1,10 +1,13 @@
 // Header button pictures, which show each column's filter and sort, and the colour-name lookup.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/strings.h"
 #include "service/n_cst_vandrelmark.h"
+#include "service/sort_items.h"
 
 namespace vandrelmark {
 
@@ -13,22 +16,37 @@ using rt::NString;
 int n_cst_vandrelmark::of_setbuttonpics() {
     rt::dw::DataWindow* dw = Engine();
     if (!dw) return -1;
-    NString ls_sort = "";
-    if (allowquicksort) ls_sort = rt::Lower(NString(Describe("DataWindow.Table.Sort")));
+    std::string ls_sort;
+    if (allowquicksort) ls_sort = Describe("DataWindow.Table.Sort");
+    if (ls_sort == "?") ls_sort.clear();
+    const std::vector<SortItem> items = ReadSortItems(ls_sort);
     for (int32_t n = 1; n <= ii_maxcol; ++n) {
         const bool filtered = rt::Len(is_columnfilter[n]) > 0;
-        const NString ls_colname = !is_lookup[n].IsNull() ? is_lookup[n] : is_colname[n];
-        const bool descending = rt::IsTrue(rt::Match("," + ls_sort, "," + rt::Lower(ls_colname + " d")));
-        const bool ascending = rt::IsTrue(rt::Match("," + ls_sort, "," + rt::Lower(ls_colname + " a")));
+        // A column shown through a display-value field is sorted on the field (the panel sorts so), or on
+        // the expression the field stands for; any other column on its name.
+        std::vector<std::string> forms;
+        if (!is_lookup[n].IsNull()) {
+            forms = {*is_lookup[n], DisplayExpression(is_colname[n].IsNull() ? "" : *is_colname[n])};
+        } else if (!is_colname[n].IsNull()) {
+            forms = {*is_colname[n]};
+        }
+        // The first item that sorts on the column is the order its rows are in.
+        std::optional<bool> descending;
+        for (const SortItem& item : items) {
+            if (SortsOnAny(item, forms)) {
+                descending = item.descending;
+                break;
+            }
+        }
         std::string_view picture;
         if (filtered) {
-            picture = descending  ? "VL_FilteredDown_VL6.bmp"
-                      : ascending ? "VL_FilteredUp_VL6.bmp"
-                                  : "VL_Filtered_VL6.bmp";
+            picture = !descending   ? "VL_Filtered_VL6.bmp"
+                      : *descending ? "VL_FilteredDown_VL6.bmp"
+                                    : "VL_FilteredUp_VL6.bmp";
         } else {
-            picture = descending  ? "VL_SortedDown_VL6.bmp"
-                      : ascending ? "VL_SortedUp_VL6.bmp"
-                                  : "VL_DownArrow_VL6.bmp";
+            picture = !descending   ? "VL_DownArrow_VL6.bmp"
+                      : *descending ? "VL_SortedDown_VL6.bmp"
+                                    : "VL_SortedUp_VL6.bmp";
         }
         dw->Modify(std::string(kButtonPrefix) + std::to_string(n) + ".FileName='" + std::string(picture) +
                    "'");

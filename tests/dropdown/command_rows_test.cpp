@@ -3,6 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/strings.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input.h"
 #include "tests/dropdown/panel_host.h"
@@ -84,6 +90,13 @@ TEST(CommandRowsTest, KeepingGroupsSortsAfterTheOriginalSort) {
         {"an empty original sort gives the column alone", "", 10, 1, "salary A"},
         {"a display-value column's item is dropped under its own name too", "team A,status A", 3, 2,
          "team A,vlkztcmp_3 D"},
+        {"and as the expression its field stands for", "team A,(lookupdisplay(grade)) A", 5, 2,
+         "team A,vlkztcmp_5 D"},
+        {"the expression in any case, with blanks, without parentheses", "LookupDisplay ( Grade ) d,team A",
+         5, 1, "team A,vlkztcmp_5 A"},
+        {"the expression without a direction", "team A,(lookupdisplay(dept))", 4, 2, "team A,vlkztcmp_4 D"},
+        {"another column's expression stays", "(lookupdisplay(dept)) A", 5, 1,
+         "(lookupdisplay(dept)) A,vlkztcmp_5 A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -97,6 +110,67 @@ TEST(CommandRowsTest, KeepingGroupsSortsAfterTheOriginalSort) {
         EXPECT_EQ(host.engine().redraw_counts().off, before.off + 1) << "bracketed by SetRedraw";
         EXPECT_TRUE(host.engine().redraw());
         EXPECT_FALSE(p.Visible);
+    }
+}
+
+// What a drop-down or code-table column shows, row by row as the grid shows them (null for an empty item).
+std::vector<rt::NString> ShownTexts(testing::UserRoadHost& host, std::string_view column) {
+    std::vector<rt::NString> texts;
+    for (int64_t r = 1; r <= host.engine().RowCount(); ++r)
+        texts.push_back(host.engine().LookupDisplay(r, column));
+    return texts;
+}
+
+// True when `texts` are in the text order, nulls first, or the other way round when `descending`.
+bool InOrder(const std::vector<rt::NString>& texts, bool descending) {
+    auto before = [](const rt::NString& a, const rt::NString& b) {
+        if (a.IsNull() || b.IsNull()) return a.IsNull() && !b.IsNull();
+        return rt::CompareText(*a, *b) < 0;
+    };
+    if (descending) return std::is_sorted(texts.rbegin(), texts.rend(), before);
+    return std::is_sorted(texts.begin(), texts.end(), before);
+}
+
+// Keeping groups with no original sort: the column is sorted one way, the add-on switched off (which writes
+// the sort on the column's display text out as the text's expression, and takes it for the original sort)
+// and on again, and the column sorted the other way. The rows follow the second sort, and each time the
+// button shows the order the rows are in.
+TEST(CommandRowsTest, KeepingGroupsAfterSwitchingOffAndOnSortsTheColumnOnce) {
+    const struct {
+        const char* column;
+        int64_t first_row, second_row;  // 1 sorts A to Z, 2 Z to A
+    } cases[] = {
+        {"status", 1, 2}, {"status", 2, 1},  // a drop-down list box
+        {"dept", 1, 2},   {"dept", 2, 1},    // a drop-down DataWindow
+        {"grade", 1, 2},  {"grade", 2, 1},   // a code table
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) +
+                     (c.first_row == 1 ? ": A to Z, then Z to A" : ": Z to A, then A to Z"));
+        testing::UserRoadHost host(testing::UserRoadHost::AddOnGrid{});
+        ASSERT_EQ(host.engine().SetSort(""), 1);
+        host.service().maintaingroups = true;
+        const int n = host.engine().definition().FindColumn(c.column) + 1;
+        const std::string button = "b_vandrelmark" + std::to_string(n) + ".filename";
+        auto picture = [](int64_t row) { return row == 1 ? "VL_SortedUp_VL6.bmp" : "VL_SortedDown_VL6.bmp"; };
+
+        host.ClickFilterBox();
+        host.OpenPanel(c.column);
+        host.ClickCommandRow(c.first_row);
+        ASSERT_TRUE(InOrder(ShownTexts(host, c.column), c.first_row == 2));
+        host.ClickFilterBox();
+        ASSERT_FALSE(host.service().switched_on());
+        host.ClickFilterBox();
+        ASSERT_TRUE(host.service().switched_on());
+        EXPECT_EQ(host.engine().Describe(button), picture(c.first_row)) << "the sort the original keeps";
+
+        host.OpenPanel(c.column);
+        host.ClickCommandRow(c.second_row);
+        EXPECT_TRUE(InOrder(ShownTexts(host, c.column), c.second_row == 2))
+            << host.engine().Describe("DataWindow.Table.Sort");
+        EXPECT_EQ(host.engine().Describe("DataWindow.Table.Sort"),
+                  "vlkztcmp_" + std::to_string(n) + (c.second_row == 1 ? " A" : " D"));
+        EXPECT_EQ(host.engine().Describe(button), picture(c.second_row));
     }
 }
 

@@ -33,11 +33,15 @@ TEST_F(PictureTest, EachButtonShowsItsColumnsFilterAndSort) {
         {"filtered", "", true, true, "VL_Filtered_VL6.bmp"},
         {"filtered, ascending", "emp_id A", true, true, "VL_FilteredUp_VL6.bmp"},
         {"filtered, descending", "emp_id d", true, true, "VL_FilteredDown_VL6.bmp"},
-        {"named both ways: descending", "emp_id a,emp_id d", true, true, "VL_FilteredDown_VL6.bmp"},
+        {"named both ways: the first item is the order the rows are in", "emp_id a,emp_id d", true, true,
+         "VL_FilteredUp_VL6.bmp"},
+        {"named both ways, the other way first", "emp_id d,emp_id a", false, true, "VL_SortedDown_VL6.bmp"},
         {"any case", "EMP_ID A", false, true, "VL_SortedUp_VL6.bmp"},
+        {"without a direction: ascending", "emp_id", false, true, "VL_SortedUp_VL6.bmp"},
         {"after a comma", "status A,emp_id D", false, true, "VL_SortedDown_VL6.bmp"},
-        {"after a comma and a blank: not recognised", "status A, emp_id D", false, true,
-         "VL_DownArrow_VL6.bmp"},
+        {"after a comma and a blank", "status A, emp_id D", false, true, "VL_SortedDown_VL6.bmp"},
+        {"in parentheses", "(emp_id) d", false, true, "VL_SortedDown_VL6.bmp"},
+        {"inside another expression: not the column", "emp_id * -1 A", false, true, "VL_DownArrow_VL6.bmp"},
         {"no quick sort", "emp_id A", false, false, "VL_DownArrow_VL6.bmp"},
         {"no quick sort, filtered", "emp_id D", true, false, "VL_Filtered_VL6.bmp"},
     };
@@ -56,9 +60,22 @@ TEST_F(PictureTest, ADisplayValueColumnIsSortedOnItsField) {
     ASSERT_EQ(dw().SetSort("status A"), 1);
     EXPECT_EQ(service_->of_setbuttonpics(), 0);
     EXPECT_EQ(PictureOf(3), "VL_DownArrow_VL6.bmp") << "the column itself is not what the panel sorts";
-    ASSERT_EQ(dw().SetSort("vlkztcmp_3 D"), 1);
-    EXPECT_EQ(service_->of_setbuttonpics(), 0);
-    EXPECT_EQ(PictureOf(3), "VL_SortedDown_VL6.bmp");
+    const struct {
+        const char* sort;
+        const char* picture;
+    } cases[] = {
+        {"vlkztcmp_3 D", "VL_SortedDown_VL6.bmp"},
+        // The expression the field stands for, as switching off writes it, or as a host does.
+        {"(lookupdisplay(status)) A", "VL_SortedUp_VL6.bmp"},
+        {"emp_id A, LookupDisplay ( STATUS ) d", "VL_SortedDown_VL6.bmp"},
+        {"lookupdisplay(dept) D", "VL_DownArrow_VL6.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sort);
+        ASSERT_EQ(dw().SetSort(c.sort), 1);
+        EXPECT_EQ(service_->of_setbuttonpics(), 0);
+        EXPECT_EQ(PictureOf(3), c.picture);
+    }
 }
 
 // The direction letter must follow the name: a name that begins another column's name is not that column.
