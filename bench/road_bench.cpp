@@ -1,22 +1,30 @@
 // The whole road of one user through the add-on, beside SQLite in memory doing the same work in the same
-// run: rows loaded into a host DataWindow of four columns (an id, a text of about 200,000 distinct values,
-// a text of 1,000 and a date of 730), the filter service switched on, the panel opened for each of the
-// three columns, every second value unchecked and OK pressed, the column sorted from its sort row; then
-// the same for the date column after the text column's filter is cleared.
+// run: rows loaded into a host DataWindow of four columns (an id, distinct in every row; a text of about
+// 200,000 distinct values; a text of 1,000; a date of 730), the filter service switched on with a click on
+// its check box, and then, each step by the clicks, keys and typed text of a person (tests/support): the
+// panel opened for each column; every second value of the text column unchecked and OK pressed, the
+// column sorted from its sort row; "Contains..." of its Text Filters menu with "ab" typed into the custom
+// filter dialog; Clear Filter; the same OK and sort for the date column, then March from "All Dates in the
+// Period...", and Clear Filter; last every second id unchecked and OK. The sizes are 100,000 and 1,000,000
+// rows unless --rows names others.
 //
 // SQLite does each step as the query that gives the same result: SELECT DISTINCT ... ORDER BY x COLLATE
-// NOCASE, x for a text panel (ORDER BY x for the dates, kept as "yyyy-mm-dd" texts), the shown rows into
-// a temporary table WHERE x IN (the same values) in the order the DataWindow shows them, and ORDER BY for
-// a sort. The run checks that both sides listed the same values and showed the same rows in the same
-// order, and says so.
+// NOCASE, x for a text panel (ORDER BY x for the dates, kept as "yyyy-mm-dd" texts, and for the ids), and
+// for a filter the shown rows into a temporary table WHERE the same condition (x IN (the checked values),
+// many LIKE '%ab%', substr(day, 6, 2) = '03', none for a cleared filter) in the order the DataWindow shows
+// them, and ORDER BY for a sort. The run checks that both sides listed the same values and showed the same
+// rows in the same order, and says so.
 //
 // Each side runs in a process of its own, so that its peak resident memory is its own: the rows as
 // loaded, and the highest point of the whole road.
 //
-//   build/bench/road_bench                               # 1,000,000 rows, one repetition
+//   build/bench/road_bench                                  # 100,000 and 1,000,000 rows
 //   build/bench/road_bench --rows 10000000 --benchmark_repetitions=3
-//   perf record -g build/bench/road_bench --only ours      # one side alone, for a profiler
+//   build/bench/road_bench --rows 100000,1000000,10000000   # the three sizes, and the growth to 10M
+//   perf record -g build/bench/road_bench --rows 1000000 --only ours   # one side alone, for a profiler
 #include <benchmark/benchmark.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,14 +43,13 @@
 #include <vector>
 
 #include "bench/orders_data.h"
-#include "dropdown/u_vandrelmark_dropdown.h"
-#include "platform/ui/datawindow_control.h"
-#include "service/n_cst_vandrelmark.h"
-#include "tests/support/addon_host.h"
+#include "platform/ui/input.h"
+#include "tests/support/road_host.h"
+#include "tests/support/user_actions.h"
 
 namespace {
 
-int64_t g_rows = 1'000'000;
+std::vector<int64_t> g_sizes = {100'000, 1'000'000};
 // "ours" or "sqlite" to run one side alone (for a profiler); both by default.
 std::string g_only;
 
@@ -90,16 +97,70 @@ rt::Date DayDate(int32_t d) {
 
 // ---- What one side reports ------------------------------------------------------------------------------
 
-enum Step { kLoad, kSwitchOn, kOpenMany, kOpenFew, kOpenDay, kOkMany, kSortMany, kOkDay, kSortDay, kSteps };
-constexpr std::array<const char*, kSteps> kStepNames = {
-    "load the rows",     "switch on", "open text ~200,000", "open text 1,000", "open date 730",
-    "OK text (in-list)", "sort text", "OK date (in-list)",  "sort date"};
+enum Step {
+    kLoad,
+    kSwitchOn,
+    kOpenMany,
+    kOpenFew,
+    kOpenDay,
+    kOpenId,
+    kOkMany,
+    kSortMany,
+    kDialogOpens,
+    kContains,
+    kClearMany,
+    kOkDay,
+    kSortDay,
+    kMonth,
+    kClearDay,
+    kOkId,
+    kSteps
+};
+struct StepInfo {
+    const char* name;
+    bool peer;  // whether SQLite has the same step
+};
+constexpr std::array<StepInfo, kSteps> kStepInfo = {{
+    {"load the rows", true},
+    {"switch on", false},
+    {"open text ~200,000", true},
+    {"open text 1,000", true},
+    {"open date 730", true},
+    {"open id (all distinct)", true},
+    {"OK text (in-list)", true},
+    {"sort text", true},
+    {"Contains... dialog opens", false},
+    {"contains \"ab\", dialog OK", true},
+    {"clear filter text", true},
+    {"OK date (in-list)", true},
+    {"sort date", true},
+    {"month March", true},
+    {"clear filter date", true},
+    {"OK id (in-list)", true},
+}};
 
-// What both sides must agree on: the three lists, and the rows shown after each OK and each sort.
-enum Check { kListMany, kListFew, kListDay, kRowsOkMany, kRowsSortMany, kRowsOkDay, kRowsSortDay, kChecks };
+// What both sides must agree on: the four lists, and the rows shown after each filter and each sort.
+enum Check {
+    kListMany,
+    kListFew,
+    kListDay,
+    kListId,
+    kRowsOkMany,
+    kRowsSortMany,
+    kRowsContains,
+    kRowsClearMany,
+    kRowsOkDay,
+    kRowsSortDay,
+    kRowsMonth,
+    kRowsClearDay,
+    kRowsOkId,
+    kChecks
+};
 constexpr std::array<const char*, kChecks> kCheckNames = {
-    "text ~200,000 list",   "text 1,000 list",    "date list",           "rows after OK text",
-    "rows after sort text", "rows after OK date", "rows after sort date"};
+    "text ~200,000 list", "text 1,000 list",      "date list",           "id list",
+    "rows after OK text", "rows after sort text", "rows after contains", "rows after clear text",
+    "rows after OK date", "rows after sort date", "rows after March",    "rows after clear date",
+    "rows after OK id"};
 
 struct Digest {
     uint64_t hash = 1469598103934665603ULL;
@@ -116,26 +177,15 @@ struct Digest {
 
 struct SideResult {
     double ms[kSteps] = {};
+    double mb[kSteps] = {};  // the highest resident memory during each step, above the side's start
     Digest checks[kChecks];
-    int64_t in_list_many = 0, in_list_day = 0;  // values in the two in-lists
+    int64_t in_list_many = 0, in_list_day = 0, in_list_id = 0;  // values in the three in-lists
     double loaded_mb = 0, peak_mb = 0;
     char error[256] = {};
 };
 
-class StepClock {
-  public:
-    explicit StepClock(SideResult& r) : r_(r) {}
-    void Start() { t0_ = std::chrono::steady_clock::now(); }
-    void Stop(Step s) {
-        r_.ms[s] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0_).count();
-    }
-
-  private:
-    SideResult& r_;
-    std::chrono::steady_clock::time_point t0_;
-};
-
-// Resident memory of this process from /proc/self/status ("VmRSS" now, "VmHWM" at its highest), in MB.
+// Resident memory of this process from /proc/self/status ("VmRSS" now, "VmHWM" at its highest since the
+// start or the last ResetPeak), in MB.
 double StatusMb(const char* key) {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -146,8 +196,42 @@ double StatusMb(const char* key) {
     return 0;
 }
 
-// Runs `side` in a child process and hands back what it reported; the error field says what went wrong.
-SideResult RunApart(const std::function<void(SideResult&)>& side) {
+// Starts VmHWM again from the memory resident now.
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Times each step and takes the peak of resident memory during it; the peak of the whole side, between
+// the steps too, is the highest of all.
+class StepClock {
+  public:
+    explicit StepClock(SideResult& r) : r_(r), base_(StatusMb("VmRSS")) {}
+    void Start() {
+        Peak();
+        ResetPeak();
+        t0_ = std::chrono::steady_clock::now();
+    }
+    void Stop(Step s) {
+        r_.ms[s] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0_).count();
+        r_.mb[s] = Peak();
+    }
+    // The peak since the last Start, above the start of the side.
+    double Peak() {
+        const double mb = StatusMb("VmHWM") - base_;
+        r_.peak_mb = std::max(r_.peak_mb, mb);
+        return mb;
+    }
+    double base() const { return base_; }
+
+  private:
+    SideResult& r_;
+    double base_;
+    std::chrono::steady_clock::time_point t0_;
+};
+
+// Runs `side` on `rows` rows in a child process and hands back what it reported; the error field says
+// what went wrong.
+SideResult RunApart(const std::function<void(int64_t, SideResult&)>& side, int64_t rows) {
     SideResult result;
     int fds[2];
     if (pipe(fds) != 0) {
@@ -159,7 +243,7 @@ SideResult RunApart(const std::function<void(SideResult&)>& side) {
     if (pid == 0) {
         close(fds[0]);
         SideResult mine;
-        side(mine);
+        side(rows, mine);
         const char* p = reinterpret_cast<const char*>(&mine);
         size_t left = sizeof mine;
         while (left > 0) {
@@ -189,7 +273,7 @@ SideResult RunApart(const std::function<void(SideResult&)>& side) {
     return result;
 }
 
-// ---- Our side: the add-on on the scripted host ------------------------------------------------------------
+// ---- Our side: the add-on on the host of a person's road --------------------------------------------------
 
 constexpr const char* kGrid = R"srd(release 9;
 datawindow(units=0 color=1073741824 processing=1 )
@@ -208,16 +292,15 @@ column(band=detail id=3 x="827" y="4" height="64" width="400" name=few )
 column(band=detail id=4 x="1236" y="4" height="64" width="400" format="yyyy-mm-dd" name=day )
 )srd";
 
-// Column numbers as the service finds them.
-constexpr int kManyColumn = 2, kFewColumn = 3, kDayColumn = 4;
+using vandrelmark::testing::UserRoadHost;
 
 class OurRoad {
   public:
-    OurRoad() : host_(rt::ui::testing::AddOnHost::Empty{}, kGrid) { host_.RegisterClasses(); }
+    OurRoad() : host_(kGrid) {}
 
-    void Load(const Values& v) {
+    void Load(const Values& v, int64_t rows) {
         rt::dw::DataWindow& dw = host_.engine();
-        for (int64_t r = 0; r < g_rows; ++r) {
+        for (int64_t r = 0; r < rows; ++r) {
             const Row row = RowAt(v, r);
             const int64_t n = dw.InsertRow(0);
             dw.SetItem(n, 1, rt::Value::Long(row.id));
@@ -227,23 +310,33 @@ class OurRoad {
         }
     }
 
-    bool SwitchOn() {
-        service_ = rt::ui::Create<vandrelmark::n_cst_vandrelmark>();
-        if (service_->of_setdw(&host_.dw()) != 0 || service_->of_setlanguage(0) != 0) return false;
-        service_->checked = true;
-        service_->ue_clicked();
-        return Panel() != nullptr;
+    void SwitchOn() { host_.ClickFilterBox(); }
+    void Open(const char* column) { host_.OpenPanel(column); }
+    void Cancel() { rt::ui::Click(*host_.panel().cb_cancel); }
+    void Ok() { host_.ClickOk(); }
+    void Sort() { host_.ClickCommandRow(1); }
+    void ClearFilter() { host_.ClickCommandRow(host_.panel().dw_buttons->engine().RowCount() - 1); }
+
+    // Opens `column`'s Text Filters menu and picks "Contains..."; in the dialog "ab" is typed and OK
+    // clicked. `opened` runs once the dialog shows, `ok` right before the click on OK.
+    void Contains(const char* column, const std::function<void()>& opened, const std::function<void()>& ok) {
+        host_.OpenMenu(column);
+        host_.InDialog([&](vandrelmark::w_vandrelmark_custom& w) {
+            opened();
+            rt::ui::testing::TypeInto(*w.dw_parm1, "ab");
+            ok();
+            rt::ui::Click(*w.cb_ok);
+        });
+        host_.ChooseMenuRow("Contains...");
     }
+    // Opens `column`'s Date Filters menu and its month menu; then a click on `month`.
+    void PointAtMonth(const char* column) {
+        host_.OpenMenu(column);
+        host_.PointAtMenuRow("All Dates in the Period...");
+    }
+    void ChooseMonth(const char* month) { host_.ChooseMonthRow(month); }
 
-    // The user presses column `column`'s header button; the host hands the press to the service.
-    void Open(int column) { service_->ue_buttonclicked("button", "b_vandrelmark" + std::to_string(column)); }
-    void Cancel() { Panel()->cb_cancel->clicked(); }
-    void Ok() { Panel()->cb_ok->clicked(); }
-    // A click on a command row: 1 sorts ascending, the next-to-last clears the filter.
-    void CommandRow(int64_t row) { Panel()->dw_buttons->clicked(0, 0, row, rt::ui::DwObject{}); }
-    void ClearFilter() { CommandRow(Panel()->dw_buttons->engine().RowCount() - 1); }
-
-    rt::dw::DataWindow& List() { return Panel()->dw_vandrelmark->engine(); }
+    rt::dw::DataWindow& List() { return host_.panel().dw_vandrelmark->engine(); }
     void ListDigest(Digest& d) {
         rt::dw::DataWindow& list = List();
         for (int64_t r = 1; r <= list.RowCount(); ++r)
@@ -254,7 +347,7 @@ class OurRoad {
         rt::dw::DataWindow& list = List();
         for (int64_t r = 2; r <= list.RowCount(); r += 2)
             list.SetItem(r, "check", rt::Value::String("0"));
-        Panel()->cbx_1->Checked = list.RowCount() < 2;
+        host_.panel().cbx_1->Checked = list.RowCount() < 2;
     }
     void ShownDigest(Digest& d) {
         const rt::dw::RowStore& rows = host_.engine().rows();
@@ -263,62 +356,78 @@ class OurRoad {
     }
 
   private:
-    vandrelmark::u_vandrelmark_dropdown* Panel() {
-        return dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(service_->iu_vandrelmark_dropdown.get());
-    }
-
-    rt::ui::testing::AddOnHost host_;
-    std::shared_ptr<vandrelmark::n_cst_vandrelmark> service_;
+    UserRoadHost host_;
 };
 
-void RunOurs(SideResult& r) {
+void RunOurs(int64_t rows, SideResult& r) {
+    // A step of the road that does not do what a person sees it do fails a check of tests/support; the
+    // first such failure is the side's error.
+    ::testing::TestPartResultArray failures;
+    const ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
     const Values values;
-    const double base = StatusMb("VmRSS");
     StepClock clock(r);
     OurRoad road;
     clock.Start();
-    road.Load(values);
+    road.Load(values, rows);
     clock.Stop(kLoad);
-    r.loaded_mb = StatusMb("VmRSS") - base;
+    r.loaded_mb = StatusMb("VmRSS") - clock.base();
 
     clock.Start();
-    const bool on = road.SwitchOn();
+    road.SwitchOn();
     clock.Stop(kSwitchOn);
-    if (!on) {
-        std::snprintf(r.error, sizeof r.error, "the service did not switch on");
-        return;
-    }
-    const std::array<std::pair<int, Step>, 3> opens = {
-        {{kManyColumn, kOpenMany}, {kFewColumn, kOpenFew}, {kDayColumn, kOpenDay}}};
-    for (auto [column, step] : opens) {
+    const std::array<std::tuple<const char*, Step, Check>, 4> opens = {{{"many", kOpenMany, kListMany},
+                                                                        {"few", kOpenFew, kListFew},
+                                                                        {"day", kOpenDay, kListDay},
+                                                                        {"id", kOpenId, kListId}}};
+    for (auto [column, step, check] : opens) {
         clock.Start();
         road.Open(column);
         clock.Stop(step);
-        road.ListDigest(r.checks[step - kOpenMany + kListMany]);
+        road.ListDigest(r.checks[check]);
         road.Cancel();
     }
 
-    // Every second value unchecked and OK, then the sort row, each timed; what the grid shows after each.
-    auto ok_and_sort = [&](int column, int64_t& in_list, Step ok, Check after_ok, Step sort,
-                           Check after_sort) {
+    // Every second value unchecked and OK, each timed; what the grid shows after it.
+    auto ok = [&](const char* column, int64_t& in_list, Step step, Check after) {
         road.Open(column);
         road.UncheckEverySecond();
         in_list = (road.List().RowCount() + 1) / 2;
         clock.Start();
         road.Ok();
-        clock.Stop(ok);
-        road.ShownDigest(r.checks[after_ok]);
+        clock.Stop(step);
+        road.ShownDigest(r.checks[after]);
+    };
+    // A command row of the column's panel, timed.
+    auto command = [&](const char* column, void (OurRoad::*row)(), Step step, Check after) {
         road.Open(column);
         clock.Start();
-        road.CommandRow(1);
-        clock.Stop(sort);
-        road.ShownDigest(r.checks[after_sort]);
+        (road.*row)();
+        clock.Stop(step);
+        road.ShownDigest(r.checks[after]);
     };
-    ok_and_sort(kManyColumn, r.in_list_many, kOkMany, kRowsOkMany, kSortMany, kRowsSortMany);
-    road.Open(kManyColumn);
-    road.ClearFilter();
-    ok_and_sort(kDayColumn, r.in_list_day, kOkDay, kRowsOkDay, kSortDay, kRowsSortDay);
-    r.peak_mb = StatusMb("VmHWM") - base;
+    ok("many", r.in_list_many, kOkMany, kRowsOkMany);
+    command("many", &OurRoad::Sort, kSortMany, kRowsSortMany);
+    clock.Start();
+    road.Contains(
+        "many", [&] { clock.Stop(kDialogOpens); }, [&] { clock.Start(); });
+    clock.Stop(kContains);
+    road.ShownDigest(r.checks[kRowsContains]);
+    command("many", &OurRoad::ClearFilter, kClearMany, kRowsClearMany);
+
+    ok("day", r.in_list_day, kOkDay, kRowsOkDay);
+    command("day", &OurRoad::Sort, kSortDay, kRowsSortDay);
+    road.PointAtMonth("day");
+    clock.Start();
+    road.ChooseMonth("March");
+    clock.Stop(kMonth);
+    road.ShownDigest(r.checks[kRowsMonth]);
+    command("day", &OurRoad::ClearFilter, kClearDay, kRowsClearDay);
+
+    ok("id", r.in_list_id, kOkId, kRowsOkId);
+    clock.Peak();
+    if (failures.size() > 0)
+        std::snprintf(r.error, sizeof r.error, "our road: %s", failures.GetTestPartResult(0).message());
 }
 
 // ---- SQLite's side ----------------------------------------------------------------------------------------
@@ -343,12 +452,12 @@ class Lite {
         return true;
     }
 
-    void Load(const Values& v) {
+    void Load(const Values& v, int64_t rows) {
         Exec("CREATE TABLE t(id INTEGER PRIMARY KEY, many TEXT, few TEXT, day TEXT)");
         Exec("BEGIN");
         sqlite3_stmt* ins = nullptr;
         sqlite3_prepare_v2(db_, "INSERT INTO t VALUES(?,?,?,?)", -1, &ins, nullptr);
-        for (int64_t r = 0; r < g_rows; ++r) {
+        for (int64_t r = 0; r < rows; ++r) {
             const Row row = RowAt(v, r);
             const std::string day = DayDate(row.day).ToString();
             sqlite3_bind_int(ins, 1, row.id);
@@ -392,12 +501,17 @@ class Lite {
     std::string error_;
 };
 
-// 'a','b',... of the values at even positions (those left checked), quotes doubled.
-std::string CheckedList(const std::vector<std::string>& values, int64_t& count) {
+// The values at even positions (those left checked), comma-separated: texts quoted with their quotes
+// doubled, numbers as they are.
+std::string CheckedList(const std::vector<std::string>& values, bool quoted, int64_t& count) {
     std::string list;
     count = 0;
     for (size_t i = 0; i < values.size(); i += 2) {
         if (count++ > 0) list += ',';
+        if (!quoted) {
+            list += values[i];
+            continue;
+        }
         list += '\'';
         for (char c : values[i]) {
             list += c;
@@ -408,51 +522,66 @@ std::string CheckedList(const std::vector<std::string>& values, int64_t& count) 
     return list;
 }
 
-void RunLite(SideResult& r) {
+void RunLite(int64_t rows, SideResult& r) {
     const Values values;
-    const double base = StatusMb("VmRSS");
     StepClock clock(r);
     Lite lite;
     clock.Start();
-    lite.Load(values);
+    lite.Load(values, rows);
     clock.Stop(kLoad);
-    r.loaded_mb = StatusMb("VmRSS") - base;
+    r.loaded_mb = StatusMb("VmRSS") - clock.base();
 
-    const std::array<std::pair<std::string, Step>, 3> opens = {
-        {{"SELECT DISTINCT many FROM t ORDER BY many COLLATE NOCASE, many", kOpenMany},
-         {"SELECT DISTINCT few FROM t ORDER BY few COLLATE NOCASE, few", kOpenFew},
-         {"SELECT DISTINCT day FROM t ORDER BY day", kOpenDay}}};
+    const std::array<std::tuple<std::string, Step, Check>, 4> opens = {
+        {{"SELECT DISTINCT many FROM t ORDER BY many COLLATE NOCASE, many", kOpenMany, kListMany},
+         {"SELECT DISTINCT few FROM t ORDER BY few COLLATE NOCASE, few", kOpenFew, kListFew},
+         {"SELECT DISTINCT day FROM t ORDER BY day", kOpenDay, kListDay},
+         {"SELECT DISTINCT id FROM t ORDER BY id", kOpenId, kListId}}};
     std::vector<std::vector<std::string>> lists;
-    for (const auto& [sql, step] : opens) {
+    for (const auto& [sql, step, check] : opens) {
         clock.Start();
         lists.push_back(lite.Texts(sql));
         clock.Stop(step);
         for (const std::string& s : lists.back())
-            r.checks[step - kOpenMany + kListMany].Add(s);
+            r.checks[check].Add(s);
     }
-    // The shown rows into a table in the order the DataWindow shows them, then sorted; each timed.
-    auto ok_and_sort = [&](const std::string& table, const std::string& in,
-                           const std::vector<std::string>& list, int64_t& in_list,
-                           const std::string& shown_order, Step ok, Check after_ok,
-                           const std::string& sort_order, Step sort, Check after_sort) {
+    // The shown rows into a new table in the order the DataWindow shows them, timed; its ids in that order.
+    // The table of the rows shown before goes, as the grid keeps only the rows it shows now.
+    int tables = 0;
+    auto shown = [&](const std::string& where, const std::string& order, Step step, Check after) {
+        const std::string table = "shown" + std::to_string(++tables);
         clock.Start();
-        lite.Exec("CREATE TEMP TABLE " + table + " AS SELECT id, many, day FROM t WHERE " + in + " IN (" +
-                  CheckedList(list, in_list) + ") ORDER BY " + shown_order);
-        clock.Stop(ok);
+        lite.Exec("CREATE TEMP TABLE " + table + " AS SELECT id, many, day FROM t" +
+                  (where.empty() ? "" : " WHERE " + where) + " ORDER BY " + order);
+        clock.Stop(step);
+        if (tables > 1) lite.Exec("DROP TABLE shown" + std::to_string(tables - 1));
         for (int64_t id : lite.Ids("SELECT id FROM " + table + " ORDER BY rowid"))
-            r.checks[after_ok].Add(id);
-        clock.Start();
-        const std::vector<int64_t> ids = lite.Ids("SELECT id FROM " + table + " ORDER BY " + sort_order);
-        clock.Stop(sort);
-        for (int64_t id : ids)
-            r.checks[after_sort].Add(id);
+            r.checks[after].Add(id);
+        return table;
     };
-    ok_and_sort("f", "many", lists[0], r.in_list_many, "id", kOkMany, kRowsOkMany,
-                "many COLLATE NOCASE, many, id", kSortMany, kRowsSortMany);
+    // The shown rows of `table` sorted, timed.
+    auto sort = [&](const std::string& table, const std::string& order, Step step, Check after) {
+        clock.Start();
+        const std::vector<int64_t> ids = lite.Ids("SELECT id FROM " + table + " ORDER BY " + order);
+        clock.Stop(step);
+        for (int64_t id : ids)
+            r.checks[after].Add(id);
+    };
+    const std::string by_id = "id";
+    const std::string by_many = "many COLLATE NOCASE, many, id";
+    const std::string by_day = "day, many COLLATE NOCASE, many, id";
+    const std::string ok_many =
+        shown("many IN (" + CheckedList(lists[0], true, r.in_list_many) + ")", by_id, kOkMany, kRowsOkMany);
+    sort(ok_many, by_many, kSortMany, kRowsSortMany);
+    shown("many LIKE '%ab%'", by_many, kContains, kRowsContains);
+    shown("", by_many, kClearMany, kRowsClearMany);
     // The text column's filter cleared: the DataWindow keeps its sort by that column.
-    ok_and_sort("g", "day", lists[2], r.in_list_day, "many COLLATE NOCASE, many, id", kOkDay, kRowsOkDay,
-                "day, many COLLATE NOCASE, many, id", kSortDay, kRowsSortDay);
-    r.peak_mb = StatusMb("VmHWM") - base;
+    const std::string ok_day =
+        shown("day IN (" + CheckedList(lists[2], true, r.in_list_day) + ")", by_many, kOkDay, kRowsOkDay);
+    sort(ok_day, by_day, kSortDay, kRowsSortDay);
+    shown("substr(day, 6, 2) = '03'", by_day, kMonth, kRowsMonth);
+    shown("", by_day, kClearDay, kRowsClearDay);
+    shown("id IN (" + CheckedList(lists[3], false, r.in_list_id) + ")", by_day, kOkId, kRowsOkId);
+    clock.Peak();
     if (!lite.error().empty()) std::snprintf(r.error, sizeof r.error, "sqlite: %s", lite.error().c_str());
 }
 
@@ -461,16 +590,19 @@ void RunLite(SideResult& r) {
 struct Repetition {
     SideResult ours, lite;
 };
-std::vector<Repetition>& Repetitions() {
-    static std::vector<Repetition> runs;
+// The repetitions of each size, in the order of g_sizes.
+std::vector<std::vector<Repetition>>& Repetitions() {
+    static std::vector<std::vector<Repetition>> runs(g_sizes.size());
     return runs;
 }
 
 void Road(benchmark::State& state) {
+    const size_t size = static_cast<size_t>(state.range(0));
+    const int64_t rows = g_sizes[size];
     for (auto _ : state) {
         Repetition rep;
-        if (g_only != "ours") rep.lite = RunApart(RunLite);
-        if (g_only != "sqlite") rep.ours = RunApart(RunOurs);
+        if (g_only != "ours") rep.lite = RunApart(RunLite, rows);
+        if (g_only != "sqlite") rep.ours = RunApart(RunOurs, rows);
         double total = 0;
         for (double ms : rep.ours.ms)
             total += ms;
@@ -478,7 +610,7 @@ void Road(benchmark::State& state) {
         if (rep.ours.error[0] || rep.lite.error[0]) {
             state.SkipWithError(rep.ours.error[0] ? rep.ours.error : rep.lite.error);
         }
-        Repetitions().push_back(rep);
+        Repetitions()[size].push_back(rep);
     }
 }
 
@@ -489,44 +621,17 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Prints the medians over the repetitions: each step's times and the median of the ratios of one
-// repetition, the memory, and whether the two sides agreed. False when they did not.
-bool PrintTable() {
-    const auto& reps = Repetitions();
-    if (reps.empty()) return false;
-    auto column = [&](auto pick) {
-        std::vector<double> v;
-        for (const Repetition& rep : reps)
-            v.push_back(pick(rep));
-        return Median(v);
-    };
-    std::printf("\nthe road on %lld rows, medians of %zu repetition(s)\n", static_cast<long long>(g_rows),
-                reps.size());
-    std::printf("%-26s %12s %12s %8s\n", "step", "ours ms", "sqlite ms", "ratio");
-    for (int s = 0; s < kSteps; ++s) {
-        const double ours = column([s](const Repetition& r) { return r.ours.ms[s]; });
-        if (s == kSwitchOn) {
-            std::printf("%-26s %12.1f %12s %8s\n", kStepNames[s], ours, "-", "-");
-            continue;
-        }
-        const double lite = column([s](const Repetition& r) { return r.lite.ms[s]; });
-        const double ratio = column([s](const Repetition& r) { return r.ours.ms[s] / r.lite.ms[s]; });
-        std::printf("%-26s %12.1f %12.1f %8.2f\n", kStepNames[s], ours, lite, ratio);
-    }
-    std::printf("%-26s %12s %12s %8s\n", "resident memory", "ours MB", "sqlite MB", "ratio");
-    const double loaded_ours = column([](const Repetition& r) { return r.ours.loaded_mb; });
-    const double loaded_lite = column([](const Repetition& r) { return r.lite.loaded_mb; });
-    const double peak_ours = column([](const Repetition& r) { return r.ours.peak_mb; });
-    const double peak_lite = column([](const Repetition& r) { return r.lite.peak_mb; });
-    std::printf("%-26s %12.1f %12.1f %8.2f\n", "rows loaded", loaded_ours, loaded_lite,
-                loaded_ours / loaded_lite);
-    std::printf("%-26s %12.1f %12.1f %8.2f\n", "peak of the road", peak_ours, peak_lite,
-                peak_ours / peak_lite);
+// The median over `reps` of what `pick` takes from one repetition.
+template <class Pick>
+double MedianOf(const std::vector<Repetition>& reps, Pick pick) {
+    std::vector<double> v;
+    for (const Repetition& rep : reps)
+        v.push_back(pick(rep));
+    return Median(v);
+}
 
-    if (!g_only.empty()) {
-        std::printf("only %s ran: nothing compared\n", g_only.c_str());
-        return true;
-    }
+// Whether the two sides of every repetition agreed; prints what differed.
+bool Agree(const std::vector<Repetition>& reps) {
     bool agree = true;
     for (size_t i = 0; i < reps.size(); ++i) {
         const Repetition& rep = reps[i];
@@ -543,48 +648,130 @@ bool PrintTable() {
                 agree = false;
             }
         }
-        if (rep.ours.in_list_many != rep.lite.in_list_many || rep.ours.in_list_day != rep.lite.in_list_day)
+        if (rep.ours.in_list_many != rep.lite.in_list_many || rep.ours.in_list_day != rep.lite.in_list_day ||
+            rep.ours.in_list_id != rep.lite.in_list_id) {
+            std::printf("repetition %zu: the in-lists differ\n", i + 1);
             agree = false;
+        }
     }
+    return agree;
+}
+
+// Prints one size's medians: each step's times and the median of the ratios of one repetition, the
+// memory, and whether the two sides agreed. False when they did not.
+bool PrintSize(int64_t rows, const std::vector<Repetition>& reps) {
+    if (reps.empty()) return false;
+    std::printf("\nthe road on %lld rows, medians of %zu repetition(s)\n", static_cast<long long>(rows),
+                reps.size());
+    std::printf("%-28s %10s %10s %7s %10s %10s\n", "step", "ours ms", "sqlite ms", "ratio", "ours MB",
+                "sqlite MB");
+    for (int s = 0; s < kSteps; ++s) {
+        const double ours = MedianOf(reps, [s](const Repetition& r) { return r.ours.ms[s]; });
+        const double ours_mb = MedianOf(reps, [s](const Repetition& r) { return r.ours.mb[s]; });
+        if (!kStepInfo[s].peer) {
+            std::printf("%-28s %10.1f %10s %7s %10.1f %10s\n", kStepInfo[s].name, ours, "-", "-", ours_mb,
+                        "-");
+            continue;
+        }
+        const double lite = MedianOf(reps, [s](const Repetition& r) { return r.lite.ms[s]; });
+        const double lite_mb = MedianOf(reps, [s](const Repetition& r) { return r.lite.mb[s]; });
+        const double ratio = MedianOf(reps, [s](const Repetition& r) { return r.ours.ms[s] / r.lite.ms[s]; });
+        std::printf("%-28s %10.1f %10.1f %7.2f %10.1f %10.1f\n", kStepInfo[s].name, ours, lite, ratio,
+                    ours_mb, lite_mb);
+    }
+    std::printf("%-28s %10s %10s %7s\n", "resident memory", "ours MB", "sqlite MB", "ratio");
+    const double loaded_ours = MedianOf(reps, [](const Repetition& r) { return r.ours.loaded_mb; });
+    const double loaded_lite = MedianOf(reps, [](const Repetition& r) { return r.lite.loaded_mb; });
+    const double peak_ours = MedianOf(reps, [](const Repetition& r) { return r.ours.peak_mb; });
+    const double peak_lite = MedianOf(reps, [](const Repetition& r) { return r.lite.peak_mb; });
+    std::printf("%-28s %10.1f %10.1f %7.2f\n", "rows loaded", loaded_ours, loaded_lite,
+                loaded_ours / loaded_lite);
+    std::printf("%-28s %10.1f %10.1f %7.2f\n", "peak of the road", peak_ours, peak_lite,
+                peak_ours / peak_lite);
+
+    if (!g_only.empty()) {
+        std::printf("only %s ran: nothing compared\n", g_only.c_str());
+        return true;
+    }
+    const bool agree = Agree(reps);
     const SideResult& first = reps.front().ours;
-    std::printf(
-        "lists of %lld, %lld and %lld values; in-lists of %lld and %lld values; shown rows %lld, %lld\n",
-        static_cast<long long>(first.checks[kListMany].count),
-        static_cast<long long>(first.checks[kListFew].count),
-        static_cast<long long>(first.checks[kListDay].count), static_cast<long long>(first.in_list_many),
-        static_cast<long long>(first.in_list_day), static_cast<long long>(first.checks[kRowsOkMany].count),
-        static_cast<long long>(first.checks[kRowsOkDay].count));
+    std::printf("lists of %lld, %lld, %lld and %lld values; in-lists of %lld, %lld and %lld values\n",
+                static_cast<long long>(first.checks[kListMany].count),
+                static_cast<long long>(first.checks[kListFew].count),
+                static_cast<long long>(first.checks[kListDay].count),
+                static_cast<long long>(first.checks[kListId].count),
+                static_cast<long long>(first.in_list_many), static_cast<long long>(first.in_list_day),
+                static_cast<long long>(first.in_list_id));
+    std::printf("shown rows after OK text %lld, contains %lld, OK date %lld, March %lld, OK id %lld\n",
+                static_cast<long long>(first.checks[kRowsOkMany].count),
+                static_cast<long long>(first.checks[kRowsContains].count),
+                static_cast<long long>(first.checks[kRowsOkDay].count),
+                static_cast<long long>(first.checks[kRowsMonth].count),
+                static_cast<long long>(first.checks[kRowsOkId].count));
     std::printf("%s\n", agree ? "both sides listed the same values and showed the same rows in the same order"
                               : "THE SIDES DISAGREE");
     return agree;
 }
 
-// Takes "--rows N" and "--only ours|sqlite" (or "--rows=N", "--only=...") out of the arguments; false for
-// a bad number or side.
+// For each pair of sizes ten times apart: how many times longer each step of ours took on the larger.
+void PrintGrowth() {
+    const auto& runs = Repetitions();
+    for (size_t a = 0; a < g_sizes.size(); ++a) {
+        for (size_t b = 0; b < g_sizes.size(); ++b) {
+            if (g_sizes[b] != 10 * g_sizes[a] || runs[a].empty() || runs[b].empty()) continue;
+            std::printf("\nfrom %lld to %lld rows, ours\n", static_cast<long long>(g_sizes[a]),
+                        static_cast<long long>(g_sizes[b]));
+            std::printf("%-28s %12s\n", "step", "times longer");
+            for (int s = 0; s < kSteps; ++s) {
+                const double small = MedianOf(runs[a], [s](const Repetition& r) { return r.ours.ms[s]; });
+                const double large = MedianOf(runs[b], [s](const Repetition& r) { return r.ours.ms[s]; });
+                std::printf("%-28s %12.1f\n", kStepInfo[s].name, large / small);
+            }
+        }
+    }
+}
+
+// Reads "N" or "N,M,..." into the sizes; false for anything but whole numbers from 1 to 100,000,000.
+bool TakeSizes(const std::string& text) {
+    std::vector<int64_t> sizes;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        const std::string one = text.substr(at, comma - at);
+        char* end = nullptr;
+        const long long n = std::strtoll(one.c_str(), &end, 10);
+        if (one.empty() || *end != '\0' || n < 1 || n > 100'000'000) return false;
+        sizes.push_back(n);
+        at = comma + 1;
+    }
+    g_sizes = sizes;
+    return true;
+}
+
+// Takes "--rows N[,M...]" and "--only ours|sqlite" (or "--rows=...", "--only=...") out of the arguments;
+// false for a bad size or side.
 bool TakeOptions(int& argc, char** argv) {
     int out = 1;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        const std::string a = argv[i];
         std::string value;
-        if (a == "--only" && i + 1 < argc) {
-            g_only = argv[++i];
-        } else if (a.rfind("--only=", 0) == 0) {
-            g_only = a.substr(7);
-        }
-        if (!g_only.empty() && g_only != "ours" && g_only != "sqlite") return false;
-        if (a == "--only" || a.rfind("--only=", 0) == 0) continue;
-        if (a == "--rows" && i + 1 < argc) {
-            value = argv[++i];
-        } else if (a.rfind("--rows=", 0) == 0) {
-            value = a.substr(7);
-        } else {
+        const bool only = a == "--only" || a.rfind("--only=", 0) == 0;
+        const bool rows = a == "--rows" || a.rfind("--rows=", 0) == 0;
+        if (!only && !rows) {
             argv[out++] = argv[i];
             continue;
         }
-        char* end = nullptr;
-        const long long n = std::strtoll(value.c_str(), &end, 10);
-        if (end == value.c_str() || *end != '\0' || n < 1 || n > 100'000'000) return false;
-        g_rows = n;
+        if (a.find('=') != std::string::npos) {
+            value = a.substr(a.find('=') + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        }
+        if (only) {
+            g_only = value;
+            if (g_only != "ours" && g_only != "sqlite") return false;
+        } else if (!TakeSizes(value)) {
+            return false;
+        }
     }
     argc = out;
     return true;
@@ -594,14 +781,24 @@ bool TakeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!TakeOptions(argc, argv)) {
-        std::fprintf(
-            stderr, "road_bench: --rows takes a whole number from 1 to 100,000,000, --only ours or sqlite\n");
+        std::fprintf(stderr,
+                     "road_bench: --rows takes whole numbers from 1 to 100,000,000 separated by commas, "
+                     "--only ours or sqlite\n");
         return 2;
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("road", Road)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (size_t i = 0; i < g_sizes.size(); ++i) {
+        benchmark::RegisterBenchmark(("road/" + std::to_string(g_sizes[i])).c_str(), Road)
+            ->Arg(static_cast<int64_t>(i))
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
-    const bool agree = PrintTable();
+    bool agree = true;
+    for (size_t i = 0; i < g_sizes.size(); ++i)
+        agree = PrintSize(g_sizes[i], Repetitions()[i]) && agree;
+    PrintGrowth();
     benchmark::Shutdown();
     return agree ? 0 : 1;
 }
