@@ -1,7 +1,7 @@
 // Drives a DataWindow control's edit and drop-down list with any sequence of keys, typed bytes, pastes and
-// clicks read from the input: nothing may crash, and after every step the edit holds whole, well-formed
-// characters without control characters, within its column's limit, its caret and anchor on character
-// boundaries; the items keep their limits too.
+// clicks read from the input: nothing may crash, and after every step the edit holds whole characters
+// without control characters (well-formed, unless its item held stray bytes), within its column's limit,
+// its caret and anchor on character boundaries; the items keep their limits too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -63,11 +63,17 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-// What the user typed holds no malformed UTF-8 and no control character.
-void CheckTyped(std::string_view text) {
+// Stray bytes of malformed UTF-8 in an item, around characters whose deletion brings them together: C3
+// and A9 around "a" join into "é", E2 82 and AC around "b" into "€", F0 9F and 98 80 around "cd" into one
+// character of four bytes.
+constexpr std::string_view kStrays = "\xC3\x61\xA9\xE2\x82\x62\xAC\xF0\x9F\x63\x64\x98\x80";
+constexpr int64_t kStrayRow = 3;
+
+// What the user typed holds no control character, and no malformed UTF-8 unless the item held some.
+void CheckTyped(std::string_view text, bool strays) {
     for (size_t i = 0; i < text.size();) {
         const rt::Utf8Char c = rt::DecodeUtf8(text, i);
-        Check(c.bytes > 0 && c.valid() && c.code >= 0x20 && !(c.code >= 0x7F && c.code <= 0x9F));
+        Check(c.bytes > 0 && (c.valid() || strays) && c.code >= 0x20 && !(c.code >= 0x7F && c.code <= 0x9F));
         i += c.bytes;
     }
 }
@@ -90,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rt::ui::Ref<w_fuzz> w(owned.get());
     rt::ui::OpenWindow(std::move(owned));
     DataWindowControl& dw = *w->dw_1;
+    dw.engine().SetItem(kStrayRow, "city", std::string(kStrays));
     constexpr KeyCode kKeys[] = {
         KeyCode::Left,   KeyCode::Right,    KeyCode::Home, KeyCode::End,   KeyCode::Back,   KeyCode::Delete,
         KeyCode::Up,     KeyCode::Down,     KeyCode::Tab,  KeyCode::Enter, KeyCode::Escape, KeyCode::F4,
@@ -138,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(rt::IsCharBoundary(edit.text, edit.caret) && rt::IsCharBoundary(edit.text, edit.anchor));
             const int64_t units = rt::text::Len(edit.text);
             if (edit.changed) {
-                CheckTyped(edit.text);
+                CheckTyped(edit.text, edit.row == kStrayRow && edit.column_name == "city");
                 const int64_t limit = Limit(edit.column_name);
                 const bool same = edit.row == last_row && edit.column_name == last_column;
                 if (limit > 0 && units > limit) Check(same && units <= last_units);

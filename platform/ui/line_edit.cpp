@@ -59,10 +59,23 @@ size_t LineEdit::TakeChangedFrom() {
     return std::exchange(changed_from_, std::string::npos);
 }
 
-void LineEdit::Erase(size_t from, size_t to) {
-    units_ -= text::Len(std::string_view(text_).substr(from, to - from));
+size_t LineEdit::Erase(size_t from, size_t to) {
+    // Only the characters next to the gap can change, a stray lead byte of the three before it joining
+    // stray bytes of the three after it: the few characters around the gap are counted again.
+    size_t lo = from, hi = to;
+    for (int k = 0; k < 3; ++k) {
+        lo = PreviousCharBoundary(text_, lo);
+        hi = NextCharBoundary(text_, hi);
+    }
+    units_ -= text::Len(std::string_view(text_).substr(lo, hi - lo));
     text_.erase(from, to - from);
-    NoteChange(from);
+    hi -= to - from;
+    units_ += text::Len(std::string_view(text_).substr(lo, hi - lo));
+    size_t at = from;
+    while (!IsCharBoundary(text_, at))
+        --at;
+    NoteChange(at);
+    return at;
 }
 
 bool LineEdit::Insert(std::string_view typed) {
@@ -86,25 +99,21 @@ bool LineEdit::Insert(std::string_view typed) {
 bool LineEdit::RemoveSelection() {
     if (!has_selection()) return false;
     const size_t from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
-    Erase(from, to);
-    caret_ = anchor_ = from;
+    caret_ = anchor_ = Erase(from, to);
     return true;
 }
 
 bool LineEdit::Backspace() {
     if (RemoveSelection()) return true;
     if (caret_ == 0) return false;
-    const size_t from = PreviousCharBoundary(text_, caret_);
-    Erase(from, caret_);
-    caret_ = anchor_ = from;
+    caret_ = anchor_ = Erase(PreviousCharBoundary(text_, caret_), caret_);
     return true;
 }
 
 bool LineEdit::Delete() {
     if (RemoveSelection()) return true;
     if (caret_ >= text_.size()) return false;
-    Erase(caret_, NextCharBoundary(text_, caret_));
-    anchor_ = caret_;
+    caret_ = anchor_ = Erase(caret_, NextCharBoundary(text_, caret_));
     return true;
 }
 

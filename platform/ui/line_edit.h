@@ -1,8 +1,9 @@
 // A one-line text edit as the runtime's edit controls keep it: the text, the caret and the selection, and
 // the changes a keyboard makes, capped by a limit counted as the runtime counts (an ASCII character 1
 // unit, any other character 2). Positions are byte offsets into the UTF-8 text and always lie on a
-// character boundary, so no change ever splits a character. No events, no painting: the DataWindow
-// control's edit drives one of these.
+// character boundary, so no change ever splits a character; a deletion that brings stray bytes of malformed
+// UTF-8 together into one character leaves the caret at that character's start. No events, no painting:
+// the DataWindow control's edit drives one of these.
 //
 //   LineEdit e("Oslo", 6);   // the text, a limit of 6 units (0: none)
 //   e.End(Select::No);
@@ -74,13 +75,13 @@ class LineEdit {
   private:
     void Place(size_t position, Select select);
     bool RemoveSelection();
-    // Takes bytes [from, to) out of the text.
-    void Erase(size_t from, size_t to);
+    // Takes bytes [from, to) out of the text and answers the boundary the caret goes to: `from`, or the
+    // start of the character that stray bytes on both sides of the gap joined into.
+    size_t Erase(size_t from, size_t to);
     void NoteChange(size_t from) { changed_from_ = std::min(changed_from_, from); }
 
     std::string text_;
-    // The text's length in units, kept so that a key need not count a long text. Never below the count:
-    // a deletion that joins stray bytes of malformed UTF-8 into one character counts what it took out.
+    // The text's length in units, kept so that a key need not count a long text.
     int64_t units_ = 0;
     size_t caret_ = 0;
     size_t anchor_ = 0;

@@ -170,5 +170,73 @@ TEST(LineEditTest, CaretMovesAndDeletionsStepOverWholeCharacters) {
     EXPECT_FALSE(e.has_selection());
 }
 
+// The bytes as a text.
+std::string Bytes(std::initializer_list<int> bytes) {
+    std::string out;
+    for (int b : bytes)
+        out += static_cast<char>(b);
+    return out;
+}
+
+// A deletion between stray bytes of malformed UTF-8 (a text set as it is may hold them) can bring them
+// together into one well-formed character: the caret and the anchor go to that character's start, the
+// change is told from there, and the limit counts the text as it is now.
+TEST(LineEditTest, ADeletionThatJoinsStrayBytesLeavesTheCaretOnABoundary) {
+    enum class Op { Backspace, Delete, Cut };
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t anchor, caret;
+        Op op;
+        std::string after;
+        size_t caret_after;
+    } cases[] = {
+        {"Backspace joins two bytes", Bytes({0xC3, 'a', 0xA9}), 2, 2, Op::Backspace, Bytes({0xC3, 0xA9}), 0},
+        {"Delete joins two bytes", Bytes({0xC3, 'a', 0xA9}), 1, 1, Op::Delete, Bytes({0xC3, 0xA9}), 0},
+        {"Backspace joins three bytes", Bytes({'z', 0xE2, 0x82, 'b', 0xAC}), 4, 4, Op::Backspace,
+         Bytes({'z', 0xE2, 0x82, 0xAC}), 1},
+        {"Delete joins three bytes", Bytes({0xE2, 'b', 0x82, 0xAC, '!'}), 1, 1, Op::Delete,
+         Bytes({0xE2, 0x82, 0xAC, '!'}), 0},
+        {"a removed selection joins four bytes", Bytes({'x', 0xF0, 0x9F, 'a', 'b', 0x98, 0x80, 'y'}), 3, 5,
+         Op::Backspace, Bytes({'x', 0xF0, 0x9F, 0x98, 0x80, 'y'}), 1},
+        {"a selection cut backwards joins four", Bytes({'x', 0xF0, 0x9F, 'a', 'b', 0x98, 0x80, 'y'}), 5, 3,
+         Op::Cut, Bytes({'x', 0xF0, 0x9F, 0x98, 0x80, 'y'}), 1},
+        {"no join after an ASCII byte", Bytes({0xC3, 'a', 'b'}), 2, 2, Op::Backspace, Bytes({0xC3, 'b'}), 1},
+        {"no join with a lead byte", Bytes({0xC3, 'a', 0xC3, 0xA9}), 2, 2, Op::Backspace,
+         Bytes({0xC3, 0xC3, 0xA9}), 1},
+        {"an overlong form stays two strays", Bytes({0xC0, 'a', 0x80}), 2, 2, Op::Backspace,
+         Bytes({0xC0, 0x80}), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t limit = text::Len(c.text);
+        LineEdit e(c.text, limit);
+        e.SetCaret(c.anchor, Select::No);
+        e.SetCaret(c.caret, Select::Yes);
+        ASSERT_EQ(e.anchor(), c.anchor);
+        ASSERT_EQ(e.caret(), c.caret);
+        e.TakeChangedFrom();
+        switch (c.op) {
+            case Op::Backspace:
+                EXPECT_TRUE(e.Backspace());
+                break;
+            case Op::Delete:
+                EXPECT_TRUE(e.Delete());
+                break;
+            case Op::Cut:
+                EXPECT_FALSE(e.CutSelection().empty());
+                break;
+        }
+        EXPECT_EQ(e.text(), c.after);
+        EXPECT_EQ(e.caret(), c.caret_after);
+        EXPECT_EQ(e.anchor(), c.caret_after);
+        EXPECT_EQ(e.TakeChangedFrom(), c.caret_after);
+        // Typing at the end fills the text up to the limit.
+        e.End(Select::No);
+        EXPECT_TRUE(e.Insert("mmmmmmmmmmmm"));
+        EXPECT_EQ(e.text(), c.after + std::string(static_cast<size_t>(limit - text::Len(c.after)), 'm'));
+    }
+}
+
 }  // namespace
 }  // namespace rt::ui
