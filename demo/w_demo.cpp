@@ -1,6 +1,8 @@
 // The demo host's main window.
 #include "demo/w_demo.h"
 
+#include <algorithm>
+
 namespace vandrelmark::demo {
 
 u_cbx_filter::u_cbx_filter() {
@@ -18,14 +20,12 @@ w_demo::w_demo(RowsLabel label, const std::string& description, bool restore_pro
     // Opens in the middle of the screen, as a person's application usually does; the add-on's dialogs,
     // centred too, then show over it.
     Center = true;
+    Resizable = true;
     st_info = &AddControl<rt::ui::StaticText>("st_info");
-    st_info->Move(kWidth - 1500 - kMargin, 30);
-    st_info->Resize(1500, 64);
+    st_info->Resize(kInfoWidth, 64);
     st_info->Text = description;
     st_info->BackColor = BackColor;
     dw_1 = &AddControl<u_dw_grid>("dw_1");
-    dw_1->Move(kMargin, kTop);
-    dw_1->Resize(kWidth - 2 * kMargin, kHeight - kTop - kMargin);
     dw_1->VScrollBar = true;
     dw_1->HScrollBar = true;
     dw_1->TabOrder = 10;
@@ -46,6 +46,21 @@ w_demo::w_demo(RowsLabel label, const std::string& description, bool restore_pro
         return 0L;
     });
     dw_1->ue_layoutchanged.Bind([this] { return cbx_filter->ue_positionbuttons(); });
+    wf_layout(kWidth, kHeight);
+    resize.Bind([this](rt::ui::SizeType sizetype, int32_t newwidth, int32_t newheight) {
+        if (sizetype == rt::ui::SizeType::Minimized) return 0L;
+        wf_layout(newwidth, newheight);
+        // The panel, placed for the old size, goes; the next one opens within the new work space.
+        cbx_filter->ue_positionbuttons();
+        return 0L;
+    });
+}
+
+void w_demo::wf_layout(int32_t width, int32_t height) {
+    // The line keeps to the right, but never over the check box.
+    st_info->Move(std::max(cbx_filter->X + cbx_filter->Width + kMargin, width - kInfoWidth - kMargin), 30);
+    dw_1->Move(kMargin, kTop);
+    dw_1->Resize(std::max(0, width - 2 * kMargin), std::max(0, height - kTop - kMargin));
 }
 
 void w_demo::wf_showrows() {

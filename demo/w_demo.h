@@ -1,5 +1,7 @@
-// The demo host's main window, written as a host application would write it: centred on the screen, the
-// add-on's check box "Filter", a line about the data, and the grid dw_1 on the demo's DataWindow object.
+// The demo host's main window, written as a host application would write it: centred on the screen and
+// resizable, the add-on's check box "Filter", a line about the data at the right, and the grid dw_1 on the
+// demo's DataWindow object filling the rest; its resize event lays the line and the grid out anew and
+// has the add-on re-place its buttons.
 // The check box is wired as a host wires it: it attaches to dw_1 before each switching, dw_1's button
 // presses go to its ue_buttonclicked, and a change of dw_1's column layout to its ue_positionbuttons. The
 // host chooses one option of the add-on, the restore prompt on switching off, and keeps the line about the
@@ -41,6 +43,7 @@ class w_demo : public rt::ui::Window {
     static constexpr int32_t kHeight = 2400;
     static constexpr int32_t kMargin = 37;
     static constexpr int32_t kTop = 120;
+    static constexpr int32_t kInfoWidth = 1500;
 
     // `label` words the line about the data, which begins with `description` (every row shown);
     // `restore_prompt` is the add-on's promptusertorestore.
@@ -48,6 +51,8 @@ class w_demo : public rt::ui::Window {
 
     // Writes the rows dw_1 shows and its total into st_info.
     void wf_showrows();
+    // Places st_info and dw_1 for a work space `width` by `height` runtime units.
+    void wf_layout(int32_t width, int32_t height);
 
     u_cbx_filter* cbx_filter;
     rt::ui::StaticText* st_info;

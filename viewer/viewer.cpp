@@ -131,6 +131,12 @@ WindowWidget* Viewer::WidgetFor(const rt::ui::Window& window) const {
     return nullptr;
 }
 
+QRect Viewer::AvailableArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QRect(screen ? screen->availableGeometry().topLeft() : QPoint(),
+                 QSize(PxX(context_.screen_width()), PxY(context_.screen_height())));
+}
+
 void Viewer::Paint(QPainter& painter, const rt::ui::Window& window, const QImage* previous) const {
     PaintContext ctx;
     ctx.pictures = &pictures_;

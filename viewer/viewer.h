@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,10 @@ class Viewer {
     void Sync();
     // The Qt window of a platform window, or nullptr.
     WindowWidget* WidgetFor(const rt::ui::Window& window) const;
+    // The part of the screen that windows may take, in pixels: the runtime's screen (on a display the
+    // real screen's available area, which the viewer gives the runtime), where the real screen's
+    // available area begins. Every window is fitted into it (screen_fit.h).
+    QRect AvailableArea() const;
 
     // `window`'s work space as a picture, painted as the screen shows it: where the window's or a
     // control's redraw is off, as it was last rendered.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -14,14 +15,17 @@
 #include "platform/ui/input.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/response.h"
+#include "viewer/colors.h"
 #include "viewer/keymap.h"
 #include "viewer/paint_controls.h"
 #include "viewer/paint_edit.h"
 #include "viewer/picture_store.h"
 #include "viewer/pixels.h"
 #include "viewer/pointer_cursor.h"
+#include "viewer/screen_fit.h"
 #include "viewer/tooltips.h"
 #include "viewer/viewer.h"
+#include "viewer/window_frame.h"
 
 namespace vandrelmark::viewer {
 
@@ -48,6 +52,8 @@ bool AcceptsInput(const rt::ui::Window& window) {
     return modal == nullptr;
 }
 
+constexpr int kSizeReportMs = 10;
+
 bool HandledButton(Qt::MouseButton button) {
     return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
 }
@@ -61,6 +67,9 @@ WindowWidget::WindowWidget(Viewer& viewer, rt::ui::Window& window) : viewer_(vie
     setAttribute(Qt::WA_InputMethodEnabled);
     if (window.window_type() == rt::ui::WindowType::Response) setWindowModality(Qt::ApplicationModal);
     if (!window.TitleBar) setWindowFlag(Qt::FramelessWindowHint);
+    size_report_.setSingleShot(true);
+    size_report_.setInterval(kSizeReportMs);
+    QObject::connect(&size_report_, &QTimer::timeout, this, [this] { ReportSize(); });
     SyncFromRuntime();
 }
 
@@ -74,20 +83,56 @@ void WindowWidget::SyncFromRuntime() {
         // Without an icon of its own, Qt shows the application's.
         setWindowIcon(WindowIcon(viewer_.pictures(), applied_icon_));
     }
-    const QSize size(PxX(w->WorkSpaceWidth()), PxY(w->WorkSpaceHeight()));
     // The runtime's X and Y are the frame's place on the screen; the window system may move the window
     // later, which the runtime does not follow (its pointer positions are relative to the work space).
-    const QPoint place(PxX(w->X), PxY(w->Y));
-    if (place != applied_place_) {
-        applied_place_ = place;
-        move(place);
-    }
-    // The runtime has no resize event for its hosts to re-lay their controls out by, so the window keeps
-    // the size the runtime gives it.
-    if (size != applied_size_) {
+    const QRect frame = FrameRect(*w);
+    const QRect fitted = FitFrame(frame, viewer_.AvailableArea());
+    const QSize size = WorkSpaceRect(*w).size();
+    if (size != applied_size_ || w->Resizable != applied_resizable_) {
         applied_size_ = size;
-        setFixedSize(size);
+        applied_resizable_ = w->Resizable;
+        // What the screen has no room for comes off the work space; the runtime hears of it as of any
+        // size the window system gives (ReportSize).
+        const QSize room = (size - (frame.size() - fitted.size())).expandedTo(QSize(0, 0));
+        if (applied_resizable_) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(room);
+        } else {
+            setFixedSize(room);
+        }
     }
+    if (frame.topLeft() != applied_place_) {
+        applied_place_ = frame.topLeft();
+        move(fitted.topLeft());
+    }
+}
+
+void WindowWidget::ReportSize() {
+    rt::ui::Window* w = window();
+    if (!w || !w->is_open()) return;
+    const Qt::WindowStates state = windowState();
+    const rt::ui::SizeType type = state & Qt::WindowMinimized ? rt::ui::SizeType::Minimized
+                                  : state & (Qt::WindowMaximized | Qt::WindowFullScreen)
+                                      ? rt::ui::SizeType::Maximized
+                                      : rt::ui::SizeType::Restored;
+    const bool minimized = type == rt::ui::SizeType::Minimized;
+    if (type == reported_type_ && (minimized || WorkSpaceRect(*w).size() == size())) return;
+    reported_type_ = type;
+    if (!minimized) applied_size_ = size();
+    rt::ui::WindowResized(*w, type, minimized ? 0 : rt::ui::PixelsToUnits(width(), rt::ui::Axis::Horizontal),
+                          minimized ? 0 : rt::ui::PixelsToUnits(height(), rt::ui::Axis::Vertical));
+    viewer_.AfterInput();
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    size_report_.start();
+}
+
+void WindowWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) size_report_.start();
+    QWidget::changeEvent(event);
 }
 
 void WindowWidget::paintEvent(QPaintEvent*) {
@@ -97,7 +142,12 @@ void WindowWidget::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawImage(0, 0, viewer_.Render(*w));
+    const QImage image = viewer_.Render(*w);
+    painter.drawImage(0, 0, image);
+    // Room the window system gave before the runtime has laid the window out for it.
+    const QColor back = RuntimeColor(w->BackColor).value_or(QColor(240, 240, 240));
+    for (const QRect& rest : QRegion(rect()).subtracted(QRegion(image.rect())))
+        painter.fillRect(rest, back);
 }
 
 void WindowWidget::PointerTo(QPointF position) {

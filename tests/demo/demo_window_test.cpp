@@ -25,6 +25,7 @@
 #include "platform/ui/focus.h"
 #include "platform/ui/response.h"
 #include "tests/viewer/qt_app.h"
+#include "viewer/datawindow_chrome.h"
 #include "viewer/dropdown_popup.h"
 #include "viewer/pixels.h"
 #include "viewer/viewer.h"
@@ -369,6 +370,95 @@ TEST_F(DemoWindow, ResizingAColumnUnderTheOpenPanelGivesTheKeysToTheGrid) {
     }
     EXPECT_EQ(dw().engine().Describe("DataWindow.Table.Sort"), sort) << "no hidden command row sorted";
     EXPECT_FALSE(panel->Visible);
+}
+
+// The window resized by the window system, with the panel open: the line and the grid are laid out for
+// the new work space, the grid's scroll bars at its new edges, the panel put away with the keys on the
+// grid, and the next panel grows only as far as the new work space; the picture shows it all.
+TEST_F(DemoWindow, ResizingTheWindowLaysTheGridOutForTheNewSize) {
+    ClickOn(*window->cbx_filter);
+    ClickOn(dw(), "b_vandrelmark5", 0);
+    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    ASSERT_TRUE(panel && panel->Visible);
+    EXPECT_FALSE(viewer::HorizontalScrollBar(dw())) << "every column fits the first size";
+    const int64_t rows_before = dw().VisibleRowCount();
+
+    viewer::WindowWidget* widget = view.WidgetFor(*window);
+    ASSERT_NE(widget, nullptr);
+    const QSize size(700, 400);
+    widget->resize(size);
+    ASSERT_TRUE(viewer::testing::WaitFor([&] { return WorkSpaceRect(*window).size() == size; }))
+        << "the runtime's work space follows";
+    const int32_t width = window->WorkSpaceWidth(), height = window->WorkSpaceHeight();
+    EXPECT_EQ(dw().X, w_demo::kMargin);
+    EXPECT_EQ(dw().X + dw().Width, width - w_demo::kMargin) << "the grid to the right edge";
+    EXPECT_EQ(dw().Y + dw().Height, height - w_demo::kMargin) << "and to the bottom";
+    EXPECT_EQ(window->st_info->X + window->st_info->Width, width - w_demo::kMargin)
+        << "the line at the right";
+    EXPECT_LT(dw().VisibleRowCount(), rows_before);
+    const auto across = viewer::HorizontalScrollBar(dw());
+    const auto down = viewer::VerticalScrollBar(dw());
+    ASSERT_TRUE(across && down) << "the columns no longer fit";
+    const QRect grid = PixelRect(dw().X, dw().Y, dw().Width, dw().Height);
+    EXPECT_TRUE(grid.contains(across->rect) && grid.contains(down->rect));
+    EXPECT_GE(across->rect.bottom(), grid.bottom() - 2) << "the bar along the grid's new bottom";
+    EXPECT_GE(down->rect.right(), grid.right() - 2) << "the bar along its new right edge";
+    EXPECT_GT(across->maximum, 0);
+    const std::string file = ::testing::TempDir() + "resized_demo.png";
+    ASSERT_EQ(WriteSnapshot(view, *window, file), "");
+    const QImage shot(QString::fromStdString(file));
+    EXPECT_EQ(shot.size(), FrameRect(*window).size());
+    const QPoint at = WorkSpaceRect(*window).topLeft() - FrameRect(*window).topLeft();
+    const QImage work = view.Render(*window);
+    EXPECT_EQ(work.size(), size);
+    EXPECT_EQ(shot.copy(QRect(at, size)), work) << "the work space in its frame";
+    int inked = 0;
+    for (const QRect& bar : {across->rect, down->rect}) {
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            for (int x = bar.left(); x <= bar.right(); ++x)
+                inked += shot.pixelColor(QPoint(x, y) + at).lightness() < 100;
+        }
+    }
+    EXPECT_GT(inked, 20) << "the scroll bars' arrows show";
+    EXPECT_FALSE(panel->Visible) << "the panel placed for the old size is put away";
+    EXPECT_EQ(rt::ui::GetFocus(), &dw());
+    const int64_t row = dw().engine().GetRow();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &key);
+    }
+    EXPECT_EQ(dw().engine().GetRow(), row + 1) << "Down moves the grid's row";
+
+    // The next panel, its grip dragged past the window's corner, stays inside the new work space.
+    ClickOn(dw(), "b_vandrelmark5", 0);
+    ASSERT_TRUE(panel->Visible);
+    const rt::ui::Point grip = panel->p_resizer->WindowPosition();
+    Drag(*panel->p_resizer, grip.x + 10, grip.y + 10, width + 400, height + 400);
+    EXPECT_EQ(panel->X + panel->Width, width);
+    EXPECT_EQ(panel->Y + panel->Height, height);
+}
+
+// On a screen smaller than the window (a scale of 2 on a small screen), the window opens fitted to it
+// and the grid is laid out for the room there is.
+TEST_F(DemoWindow, OnASmallScreenTheWindowOpensFittedAndLaidOut) {
+    rt::ui::ScopedRuntime small;
+    small->SetScreenSize(rt::ui::PixelsToUnits(640, rt::ui::Axis::Horizontal),
+                         rt::ui::PixelsToUnits(450, rt::ui::Axis::Vertical));
+    viewer::Viewer small_view(*small);
+    std::string error;
+    rt::ui::Ref<w_demo> w = OpenDemo(*small, data, {}, error);
+    ASSERT_TRUE(rt::ui::IsValid(w)) << error;
+    ASSERT_LT(w->X, 0) << "centred for its own size, it would begin left of the screen";
+    small_view.Sync();
+    viewer::WindowWidget* widget = small_view.WidgetFor(*w);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->pos(), small_view.AvailableArea().topLeft());
+    ASSERT_TRUE(viewer::testing::WaitFor([&] { return WorkSpaceRect(*w).size() == widget->size(); }));
+    EXPECT_LE(FrameRect(*w).width(), 640);
+    EXPECT_LE(FrameRect(*w).height(), 450);
+    EXPECT_EQ(w->dw_1->X + w->dw_1->Width, w->WorkSpaceWidth() - w_demo::kMargin);
+    EXPECT_EQ(w->dw_1->Y + w->dw_1->Height, w->WorkSpaceHeight() - w_demo::kMargin);
 }
 
 // The custom filter dialog as "Begins With..." opens it, used as a person does: a click into the value and
