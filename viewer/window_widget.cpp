@@ -1,6 +1,7 @@
 // The Qt window of a platform window: painting, input and the window's own life.
 #include "viewer/window_widget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -80,8 +81,14 @@ void WindowWidget::SyncFromRuntime() {
     if (windowTitle() != title) setWindowTitle(title);
     if (w->Icon.get() != applied_icon_) {
         applied_icon_ = w->Icon;
-        // Without an icon of its own, Qt shows the application's.
-        setWindowIcon(WindowIcon(viewer_.pictures(), applied_icon_));
+        // A null icon would reach the window system as no icon at all: a window without one of its own
+        // keeps the application's, which Qt gives every window that was given none.
+        const QIcon own = WindowIcon(viewer_.pictures(), applied_icon_);
+        if (!own.isNull()) {
+            setWindowIcon(own);
+        } else if (testAttribute(Qt::WA_SetWindowIcon)) {
+            setWindowIcon(QApplication::windowIcon());
+        }
     }
     // The runtime's X and Y are the frame's place on the screen; the window system may move the window
     // later, which the runtime does not follow (its pointer positions are relative to the work space).

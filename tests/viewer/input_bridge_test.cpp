@@ -174,17 +174,26 @@ TEST_F(InputBridge, WindowsShowTheApplicationsIconOrTheirOwnPicture) {
     QApplication::setWindowIcon(QIcon(square));
     WindowWidget* widget = Widget(*w);
     ASSERT_NE(widget->windowHandle(), nullptr);
-    // What the window hands the window system for its title bar.
-    auto shown = [&] { return widget->windowHandle()->icon().cacheKey(); };
+    // What the window hands the window system for its title bar: the widget's icon (the window's own
+    // icon falls back to the application's where the widget gives it none, but the window system gets only
+    // what the widget gave).
+    auto shown = [&] {
+        EXPECT_EQ(widget->windowIcon().cacheKey(), widget->windowHandle()->icon().cacheKey());
+        return widget->windowIcon().cacheKey();
+    };
     const qint64 application = QApplication::windowIcon().cacheKey();
     EXPECT_EQ(shown(), application) << "AppIcon!";
     w->Icon = "VL_DownArrow_VL6.bmp";
     viewer.Sync();
     EXPECT_NE(shown(), application);
-    EXPECT_FALSE(widget->windowHandle()->icon().isNull());
+    EXPECT_FALSE(widget->windowIcon().isNull());
     w->Icon = "no_such_icon.ico";
     viewer.Sync();
     EXPECT_EQ(shown(), application) << "a picture that is not found";
+    // A window opened after the application's icon was set shows it too, and so does a dialog.
+    Ref<w_main> later;
+    Open(later);
+    EXPECT_EQ(Widget(*later)->windowIcon().cacheKey(), application);
     QApplication::setWindowIcon(previous);
 }
 
