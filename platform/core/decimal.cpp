@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/exponent.h"
+
 namespace rt {
 namespace {
 
@@ -263,8 +265,8 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     // that only matter as far as rounding goes, which the 76 kept already decide for 38 digits.
     U256 magnitude;
     int kept = 0;
-    int scale = 0;         // digits after the point among those kept
-    int int_overflow = 0;  // integer digits not kept (shift the value up)
+    int64_t scale = 0;         // digits after the point among those kept
+    int64_t int_overflow = 0;  // integer digits not kept (shift the value up)
     bool any_digit = false;
     bool seen_point = false;
     for (; i < text.size(); ++i) {
@@ -296,14 +298,12 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
         bool exp_negative = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) exp_negative = text[i++] == '-';
         if (i >= text.size()) return std::nullopt;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            exponent = std::min<int64_t>(exponent * 10 + (text[i] - '0'), 100000);
-        }
+        exponent = ReadExponentDigits(text, i);
         if (exp_negative) exponent = -exponent;
     }
     if (i != text.size()) return std::nullopt;
     if (magnitude.IsZero()) return Decimal{};
-    int64_t effective_scale = static_cast<int64_t>(scale) - int_overflow - exponent;
+    int64_t effective_scale = scale - int_overflow - exponent;
     if (effective_scale < -(kMaxDigits + 1)) return std::nullopt;
     if (effective_scale > kMaxScale + 77) return Decimal{};  // far below the smallest fraction kept
     // Dropping more than 76 digits is done in two steps so the power of ten stays inside 256 bits.
@@ -345,8 +345,7 @@ std::pair<std::string, int64_t> SignificantDigits(std::string_view text) {
         ++i;
         bool negative = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-            exponent = std::min<int64_t>(exponent * 10 + (text[i] - '0'), 100000);
+        exponent = ReadExponentDigits(text, i);
         if (negative) exponent = -exponent;
     }
     int64_t power = exponent - fraction;

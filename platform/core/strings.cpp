@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/core/datetime.h"
+#include "platform/core/exponent.h"
 #include "platform/core/rounding.h"
 #include "platform/core/utf8.h"
 
@@ -263,8 +264,7 @@ std::optional<NumberText> ScanNumber(std::string_view s) {
         bool exp_negative = false;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) exp_negative = t[i++] == '-';
         if (i >= t.size() || !IsDigit(t[i])) return std::nullopt;
-        for (; i < t.size() && IsDigit(t[i]); ++i)
-            exponent = std::min<int64_t>(exponent * 10 + (t[i] - '0'), 1 << 20);
+        exponent = ReadExponentDigits(t, i);
         if (exp_negative) exponent = -exponent;
     }
     if (i != t.size()) return std::nullopt;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -83,6 +85,50 @@ TEST(DecimalTest, ParseExactRefusesWhatParseWouldRound) {
                      {"1e38", nullptr},
                      {"1,5", nullptr},
                  });
+}
+
+// Texts whose exponent and digits both run far beyond any decimal's range and cancel out: the value is
+// what the two make together, read exactly by Parse and ParseExact, or refused where it is out of range
+// (Parse rounds a tiny one to 0, ParseExact refuses it).
+TEST(DecimalTest, LongTextsWithLargeExponentsReadWhatTheyHold) {
+    const std::string zeros(100001, '0'), more_zeros(100010, '0');
+    const std::string largest_power = "1" + std::string(37, '0');  // 10^37, the largest with 38 digits
+    const std::string smallest = "0.000000000000000001";
+    struct Case {
+        std::string text;
+        std::optional<std::string> parsed;  // nullopt: refused
+        std::optional<std::string> exact;
+    } cases[] = {
+        {"0." + zeros + "1e100002", "1", "1"},
+        {"-0." + zeros + "25e100003", "-25", "-25"},
+        {"0." + zeros + "1e100000", "0.01", "0.01"},
+        {"0." + zeros + "1e100039", largest_power, largest_power},
+        {"0." + zeros + "1e100040", std::nullopt, std::nullopt},  // 39 integer digits
+        {"0." + zeros + "1e99984", smallest, smallest},
+        {"0." + zeros + "1e99983", "0", std::nullopt},  // below the smallest fraction kept
+        {"1" + more_zeros + "e-100010", "1", "1"},
+        {"15" + more_zeros + "e-100011", "1.5", "1.5"},
+        {"1" + more_zeros + ".5e-100011", "0.1", std::nullopt},  // the 5 is 100,012 digits down
+        {"1" + more_zeros + "e-100028", smallest, smallest},
+        {"1" + more_zeros + "e-100029", "0", std::nullopt},
+        {"1" + more_zeros + "e-99973", largest_power, largest_power},
+        {"1" + more_zeros + "e-99972", std::nullopt, std::nullopt},
+        {"1e" + std::string(40, '9'), std::nullopt, std::nullopt},
+        {"1e-" + std::string(40, '9'), "0", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12) + "..." + c.text.substr(c.text.size() - 12));
+        for (bool exact : {false, true}) {
+            const std::optional<Decimal> d = exact ? Decimal::ParseExact(c.text) : Decimal::Parse(c.text);
+            const std::optional<std::string>& want = exact ? c.exact : c.parsed;
+            if (!want) {
+                EXPECT_FALSE(d.has_value()) << exact << " " << d->ToString();
+            } else {
+                ASSERT_TRUE(d.has_value()) << exact;
+                EXPECT_EQ(d->ToString(), *want) << exact;
+            }
+        }
+    }
 }
 
 TEST(DecimalTest, Arithmetic) {

@@ -400,6 +400,33 @@ TEST(StringsTest, ReadingNumbers) {
     }
 }
 
+// Texts of millions of digits whose exponent takes them back into range, or out of it: the number is what
+// the digits and the exponent make together.
+TEST(StringsTest, ReadingLongNumbersWithLargeExponents) {
+    const std::string zeros(2'000'001, '0');
+    struct Case {
+        std::string text;
+        bool is_number;
+        int32_t integer;
+        const char* dec;
+        double dbl;
+    } cases[] = {
+        {"0." + zeros + "1e2000002", true, 1, "1", 1},
+        {"0." + zeros + "25e2000003", true, 25, "25", 25},
+        {"-3" + zeros + "e-2000002", true, 0, "-0.3", -0.3},
+        {"1" + zeros + "e-2000001", true, 1, "1", 1},
+        {"0." + zeros + "1e2000400", false, 0, "0", 0},  // 1e399, beyond a double
+        {"1" + zeros + "e-2000401", true, 0, "0", 0},    // 1e-400, below the smallest double
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12) + "..." + c.text.substr(c.text.size() - 12));
+        EXPECT_EQ(*IsNumber(NString(c.text)), c.is_number);
+        EXPECT_EQ(*Integer(NString(c.text)), c.integer);
+        ExpectText(String(Dec(NString(c.text))), c.dec);
+        EXPECT_DOUBLE_EQ(*Double(NString(c.text)), c.dbl);
+    }
+}
+
 TEST(StringsTest, NumbersOfAnyValue) {
     struct Case {
         const char* label;
