@@ -74,8 +74,8 @@ int DecimalScale(std::string_view s) {
     return static_cast<int>(fraction.size());
 }
 
-int CountedLength(std::string_view s) {
-    int units = 0;
+int64_t CountedLength(std::string_view s) {
+    int64_t units = 0;
     for (size_t i = 0; i < s.size();) {
         const rt::Utf8Char c = rt::DecodeUtf8(s, i);
         units += c.units;
@@ -89,7 +89,7 @@ int CountedLength(std::string_view s) {
 std::string ColumnType(const DemoColumn& column) {
     switch (column.kind) {
         case ColumnKind::Text:
-            return "char(" + std::to_string(std::max(1, column.text_length)) + ")";
+            return "char(" + std::to_string(std::max<int64_t>(1, column.text_length)) + ")";
         case ColumnKind::Long:
             return "long";
         case ColumnKind::Decimal:

@@ -3,6 +3,7 @@
 // the column, and the reading of one cell into a value of its column's kind without losing anything.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,8 @@ struct DemoColumn {
     std::string name;   // the DataWindow column's name: lower case letters, digits and "_"
     std::string title;  // the header text
     ColumnKind kind = ColumnKind::Text;
-    int text_length = 1;  // text: the longest cell, counted as the runtime counts
-    int scale = 0;        // decimal: digits after the point
+    int64_t text_length = 1;  // text: the longest cell, counted as the runtime counts
+    int scale = 0;            // decimal: digits after the point
     // A code table "display<TAB>data/..." (a code-table column), or "".
     std::string code_table;
     // A drop-down DataWindow column: the child object's name, its display and data columns, or "".

@@ -42,7 +42,7 @@ int ColumnWidth(const DemoColumn& column) {
     int by_kind = 0;
     switch (column.kind) {
         case ColumnKind::Text:
-            by_kind = std::clamp(column.text_length * 30 + 40, 200, 900);
+            by_kind = static_cast<int>(std::clamp<int64_t>(column.text_length * 30 + 40, 200, 900));
             break;
         case ColumnKind::Long:
             by_kind = 260;

@@ -127,5 +127,33 @@ TEST(DemoRegistry, AnyHeaderTextReads) {
     EXPECT_THAT(GridDefinition(data.columns), HasSubstr("two\nlines"));
 }
 
+// A text column is as wide as its longest cell asks, between the narrowest and the widest a column is
+// made, however long that cell; a long title widens a column too.
+TEST(ColumnWidth, FollowsTheLongestCellWithinItsBounds) {
+    struct Case {
+        int64_t text_length;
+        const char* title;
+        int width;
+    } cases[] = {
+        {1, "", 200},
+        {6, "", 220},
+        {28, "", 880},
+        {29, "", 900},
+        {71'582'786, "", 900},  // 30 times it and a margin still fit 32 bits
+        {71'582'787, "", 900},  // and no longer do
+        {INT32_MAX, "", 900},
+        {int64_t{1} << 40, "", 900},
+        {1, "A title of twenty-one", 21 * 36 + 190},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text_length);
+        DemoColumn column;
+        column.kind = ColumnKind::Text;
+        column.title = c.title;
+        column.text_length = c.text_length;
+        EXPECT_EQ(ColumnWidth(column), c.width);
+    }
+}
+
 }  // namespace
 }  // namespace vandrelmark::demo
