@@ -73,31 +73,58 @@ NString n_cst_vandrelmark::of_createcomputedfield(const NString& as_colname, con
     return NString(name);
 }
 
-void n_cst_vandrelmark::UnnameDisplayFields(std::initializer_list<std::string*> texts) {
+n_cst_vandrelmark::GivenUp n_cst_vandrelmark::UnnameDisplayFields(std::initializer_list<std::string*> texts) {
+    GivenUp given_up;
     rt::dw::DataWindow* dw = Engine();
-    if (!dw) return;
-    std::vector<std::pair<std::string, std::string>> fields;
-    for (const std::string& name : is_createdfields) {
-        const std::string expression = dw->Describe(name + ".expression");
-        if (expression != "!" && expression != "?") fields.emplace_back(name, "(" + expression + ")");
+    if (!dw) return given_up;
+    struct Field {
+        const CreatedField* created;
+        std::string expression;
+    };
+    std::vector<Field> fields;
+    for (const CreatedField& created : is_createdfields) {
+        std::string expression = dw->Describe(created.name + ".expression");
+        if (expression != "!" && expression != "?") fields.push_back({&created, std::move(expression)});
     }
-    if (fields.empty()) return;
-    const auto unnamed = [&fields](const std::string& text) {
-        const std::optional<std::string> out =
-            rt::expr::ReplaceNames(text, [&fields](std::string_view name) -> std::optional<std::string> {
-                for (const auto& [field, expression] : fields) {
-                    if (rt::ui::EqualsIgnoringCase(name, field)) return expression;
+    if (fields.empty()) return given_up;
+
+    // The field at the current row is its expression; at another row ("vlkztcmp_5[-1]") the expression
+    // with its column read at that row ("lookupdisplay(grade[-1])"), as the language takes no offset
+    // after a parenthesis.
+    const auto at_row = [](const Field& f, int64_t offset) {
+        if (offset == 0) return "(" + f.expression + ")";
+        const std::optional<std::string> shifted = rt::expr::ReplaceFieldReferences(
+            f.expression, [&f, offset](std::string_view name, int64_t own) -> std::optional<std::string> {
+                if (own != 0 || !rt::ui::EqualsIgnoringCase(name, f.created->column)) return std::nullopt;
+                return std::string(name) + "[" + std::to_string(offset) + "]";
+            });
+        return "(" + shifted.value_or(f.expression) + ")";
+    };
+    const auto unnamed = [&fields, &at_row](const std::string& text) {
+        const std::optional<std::string> out = rt::expr::ReplaceFieldReferences(
+            text, [&fields, &at_row](std::string_view name, int64_t offset) -> std::optional<std::string> {
+                for (const Field& f : fields) {
+                    if (rt::ui::EqualsIgnoringCase(name, f.created->name)) return at_row(f, offset);
                 }
                 return std::nullopt;
             });
-        return out ? *out : text;
+        return out.value_or(text);
     };
-    const std::string filter = CurrentFilter();
+
+    // The sort first, so that the rows a filter given up brings back take their places by it.
     const std::string sort = CurrentSort();
-    if (const std::string f = unnamed(filter); f != filter) dw->SetFilter(f);
-    if (const std::string s = unnamed(sort); s != sort) dw->SetSort(s);
+    if (const std::string s = unnamed(sort); s != sort && dw->SetSort(s) != 1) {
+        dw->SetSort("");
+        given_up.sort = true;
+    }
+    const std::string filter = CurrentFilter();
+    if (const std::string f = unnamed(filter); f != filter && dw->SetFilter(f) != 1) {
+        of_filter(NString(""));
+        given_up.filter = true;
+    }
     for (std::string* text : texts)
         *text = unnamed(*text);
+    return given_up;
 }
 
 }  // namespace vandrelmark

@@ -151,6 +151,9 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // only re-places its buttons: 0. What the host does while the restore prompt is open stands: a
     // switching it made meanwhile ends the event (-1 when the service is on, 0 when off), and a
     // DataWindow destroyed meanwhile leaves nothing to keep on, so the service goes off whatever the answer.
+    // Switching off writes the display-value fields it destroys out of the filter and sort; what the
+    // DataWindow then refuses (there, or as the original put back) is not applied, and a message box
+    // titled "Error" says "The filter could not be applied" or "The sort could not be applied".
     rt::ui::Event<long()> ue_clicked{this, "ue_clicked"};
     // The host hands every button press of its DataWindow here, the pressed object's type and name. A
     // header button ("button", "b_vandrelmark" and a column number) opens the panel for its column, or
@@ -285,9 +288,15 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     void RemovePanelObjects();
     void RemoveDisplayFields();
     // Before the display-value fields go: every name of one of them in the DataWindow's filter and sort,
-    // and in each of `texts`, becomes the expression the field stands for, so that the same rows and
-    // order stay and nothing left names a field that is gone.
-    void UnnameDisplayFields(std::initializer_list<std::string*> texts);
+    // and in each of `texts`, becomes the expression the field stands for (at a row offset, the
+    // expression with its column read at that row), so that the same rows and order stay and nothing
+    // left names a field that is gone. A filter or sort the DataWindow refuses so written is given up
+    // (set to none, the rows filtered again); the result says which.
+    struct GivenUp {
+        bool filter = false;
+        bool sort = false;
+    };
+    GivenUp UnnameDisplayFields(std::initializer_list<std::string*> texts);
     // The print preview buttons setting written with the current row and column kept.
     void SetPreviewButtons(const std::string& value);
     // The panel and the menus as the classes they are opened as; nullptr while they are not open.
@@ -308,9 +317,13 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     void SetColumn(int32_t n, const NString& name, const NString& title_object);
 
     // What switching on created in the DataWindow, which switching off removes: the header buttons of
-    // columns 1 to this count, and the display-value fields by name.
+    // columns 1 to this count, and the display-value fields by name, with the column each shows.
     int32_t ii_createdbuttons = 0;
-    std::vector<std::string> is_createdfields;
+    struct CreatedField {
+        std::string name;
+        std::string column;
+    };
+    std::vector<CreatedField> is_createdfields;
     // Counts the switchings done, so that a switching that waited in the restore prompt sees whether the
     // host switched the service meanwhile.
     int64_t il_switchings = 0;

@@ -158,7 +158,7 @@ long n_cst_vandrelmark::SwitchOn() {
         if (of_usedisplayvalue(name)) {
             const NString field = of_createcomputedfield(name, i);
             is_lookup.Set(i, field);
-            if (!field.IsNull()) is_createdfields.push_back(*field);
+            if (!field.IsNull()) is_createdfields.push_back({*field, *name});
         } else {
             is_lookup.Set(i, NString::Null());
         }
@@ -212,7 +212,10 @@ void n_cst_vandrelmark::RemoveButtons() {
 }
 
 void n_cst_vandrelmark::RemoveDisplayFields() {
-    if (rt::dw::DataWindow* dw = Engine()) DestroyAll(*dw, is_createdfields);
+    std::vector<std::string> names;
+    for (const CreatedField& field : is_createdfields)
+        names.push_back(field.name);
+    if (rt::dw::DataWindow* dw = Engine()) DestroyAll(*dw, names);
     is_createdfields.clear();
     is_lookup.Clear();
 }
@@ -266,18 +269,21 @@ long n_cst_vandrelmark::SwitchOff() {
 
     RemoveButtons();
     RemovePanelObjects();
-    UnnameDisplayFields({&ls_currentfilter, &ls_currentsort, &is_originalfilter, &is_originalsort});
+    GivenUp refused =
+        UnnameDisplayFields({&ls_currentfilter, &ls_currentsort, &is_originalfilter, &is_originalsort});
+    if (refused.filter) ls_currentfilter.clear();
+    if (refused.sort) ls_currentsort.clear();
     RemoveDisplayFields();
     if (!dw) return 0;
 
     idw_dw->SetRedraw(false);
-    if (changed) {
+    if (is_originalfilter != ls_currentfilter || is_originalsort != ls_currentsort) {
         if (restoreoriginalfilter && is_originalfilter != ls_currentfilter) {
-            of_filter(NString(is_originalfilter));
+            if (of_filter(NString(is_originalfilter)) != 1) refused.filter = true;
         }
         if (restoreoriginalsort) {
             if (!is_originalsort.empty()) {
-                dw->SetSort(is_originalsort);
+                if (dw->SetSort(is_originalsort) != 1) refused.sort = true;
                 dw->Sort();
             } else {
                 is_originalsort = ls_currentsort;
@@ -288,6 +294,9 @@ long n_cst_vandrelmark::SwitchOff() {
         SetPreviewButtons(is_previewbuttons);
     }
     idw_dw->SetRedraw(true);
+    // What the DataWindow refused stays unapplied; the user is told, as for a filter of the panel.
+    if (refused.filter) rt::ui::MessageBox("Error", "The filter could not be applied");
+    if (refused.sort) rt::ui::MessageBox("Error", "The sort could not be applied");
     return 0;
 }
 

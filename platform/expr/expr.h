@@ -15,7 +15,7 @@
 //     character); numbers 42 (long; 08 is eight), 12.5 (an exact decimal), 1e3 (a double); true, false.
 //   - not > and > or; comparisons = <> < > <= >=, like, in (...), also "not like" and "not in"; + - * / ^;
 //     "+" also joins texts. Names and keywords in any case; a blank may stand before "(".
-//   - Item[-1], Item[1]: the field at a neighbouring row (null beyond the ends).
+//   - Item[-1], Item[1]: the field at a neighbouring row (null beyond the ends); lookupdisplay(Item[-1]) too.
 //   - avg, sum, count, max, min of an expression "for all" rows (the words may be left out).
 // Values: a comparison, like or in with a null operand is false; not, and, or are two-valued (a null
 // counts as false). Numbers compare exactly across integer, decimal and double (a double as its
@@ -128,6 +128,13 @@ CompileResult Compile(std::string_view text, const Schema& schema);
 std::optional<std::string> ReplaceNames(
     std::string_view text,
     const std::function<std::optional<std::string>(std::string_view name)>& replacement);
+
+// ReplaceNames for references to fields: `replacement` is also told the row offset written in [ ] after
+// the name ("city[-1]" gives -1; 0 when there is none), and its text replaces the offset as well, so that
+// "city[-1]" may become "lookupdisplay(town[-1])". nullopt as for ReplaceNames.
+std::optional<std::string> ReplaceFieldReferences(
+    std::string_view text,
+    const std::function<std::optional<std::string>(std::string_view name, int64_t offset)>& replacement);
 
 // An immutable compiled expression; one may be shared and evaluated by several callers at once.
 class CompiledExpression {

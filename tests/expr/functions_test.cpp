@@ -252,6 +252,33 @@ TEST(Functions, LookupDisplayShowsTheCodeTableText) {
               std::vector<int64_t>{1});
 }
 
+// The text a column shows at a neighbouring row, as its value at that row is read (null beyond the ends).
+TEST(Functions, LookupDisplayAtAnotherRow) {
+    MemoryTable t({{"status", ValueType::Long}});
+    t.SetCodeTable(0, {{"1", "Open"}, {"2", "Closed"}});
+    t.AddRow({L(1)});
+    t.AddRow({L(2)});
+    t.AddRow({L(2)});
+    const struct {
+        const char* text;
+        int64_t row;
+        Value value;
+    } cases[] = {
+        {"lookupdisplay(status[-1])", 2, S("Open")},
+        {"lookupdisplay(status[-1])", 1, N(ValueType::String)},
+        {"lookupdisplay(status[1])", 1, S("Closed")},
+        {"lookupdisplay(status[1])", 3, N(ValueType::String)},
+        {"lookupdisplay(status[+2])", 1, S("Closed")},
+        {"lookupdisplay(status[0])", 1, S("Open")},
+        {"lookupdisplay(status[-5])", 3, N(ValueType::String)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at row " + std::to_string(c.row));
+        EXPECT_EQ(EvalAt(c.text, t, c.row), c.value);
+    }
+    EXPECT_EQ(Passing("lookupdisplay(status[-1]) <> lookupdisplay(status)", t), std::vector<int64_t>{2});
+}
+
 TEST(Functions, AggregatesOverAllRows) {
     MemoryTable t = KindsTable();
     t.AddRow({S("b"), L(4), D("1.25"), F(0.5), Dt("2024-01-02")});

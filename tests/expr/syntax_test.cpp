@@ -95,6 +95,31 @@ TEST(Names, ReplacedWhereTheyStandAsNamesOnly) {
     }
 }
 
+TEST(Names, AFieldsRowOffsetIsReplacedWithIt) {
+    // city at a row offset becomes the text town shows at that row; elsewhere the offset is left alone.
+    const auto city_at_row = [](std::string_view name, int64_t offset) -> std::optional<std::string> {
+        if (name != "city") return std::nullopt;
+        return offset == 0 ? "(lookupdisplay(town))" : "lookupdisplay(town[" + std::to_string(offset) + "])";
+    };
+    const struct {
+        const char* text;
+        std::optional<std::string> replaced;
+    } cases[] = {
+        {"city[-1] <> city", "lookupdisplay(town[-1]) <> (lookupdisplay(town))"},
+        {"city [ +2 ] = 'x'", "lookupdisplay(town[2]) = 'x'"},
+        {"city[0] = qty[-1]", "(lookupdisplay(town)) = qty[-1]"},
+        {"'city[-1]' = city", "'city[-1]' = (lookupdisplay(town))"},
+        {"city[1.5]", "(lookupdisplay(town))[1.5]"},
+        {"city[", "(lookupdisplay(town))["},
+        {"", ""},
+        {"city = 'open", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReplaceFieldReferences(c.text, city_at_row), c.replaced);
+    }
+}
+
 TEST(Precedence, NotBeforeAndBeforeOr) {
     MemoryTable t = KindsTable();
     t.AddRow({});

@@ -780,5 +780,85 @@ TEST(SwitchingOffKeepingADisplayFieldsFilterOrSort, KeepsTheRowsWithoutNamingThe
     }
 }
 
+// A host's filter or sort that names a display-value field at a neighbouring row (grade's field, at the row
+// before or after) is written out as the language takes it, the display text of the column at that row:
+// the rows and their order stay. What the language cannot take once the field is gone, the DataWindow
+// gives up and says so; nothing left names the field.
+TEST(SwitchingOffWithADisplayFieldAtAnotherRow, KeepsTheRowsOrSaysTheyCannotBeKept) {
+    const struct {
+        const char* label;
+        const char* filter;   // set and applied by the host while the service is on ("" none)
+        const char* sort;     // likewise
+        const char* refused;  // the message switching off shows, "" none
+        // The host takes the filter for the original, filters a column besides, and has the original
+        // restored when switching off.
+        bool original = false;
+    } cases[] = {
+        {"a filter comparing a row with the one before", "vlkztcmp_5[-1] <> vlkztcmp_5", "", ""},
+        {"a filter on the next row, written with a plus and blanks",
+         "vlkztcmp_5 [ +1 ] = 'Senior' or emp_id = 6", "", ""},
+        {"a sort on the next row's text", "", "vlkztcmp_4[1] D, emp_id A", ""},
+        {"a filter the language cannot take without the field", "lookupdisplay(vlkztcmp_5) = 'Junior'", "",
+         "The filter could not be applied"},
+        {"a sort the language cannot take without the field", "", "lookupdisplay(vlkztcmp_5) D",
+         "The sort could not be applied"},
+        {"an original filter on the next row, restored", "vlkztcmp_3[1] = 'Retired'", "", "", true},
+        {"an original filter the language cannot take without the field, restored",
+         "lookupdisplay(vlkztcmp_5) = 'Junior'", "", "The filter could not be applied", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        UserRoadHost host(UserRoadHost::AddOnGrid{});
+        host.service().restoreoriginalfilter = c.original;
+        ASSERT_EQ(host.engine().SetSort(""), 1);
+        host.ClickFilterBox();
+        ASSERT_TRUE(host.service().switched_on());
+        if (*c.filter) {
+            ASSERT_EQ(host.engine().SetFilter(c.filter), 1);
+            ASSERT_EQ(host.engine().Filter(), 1);
+        }
+        if (*c.sort) {
+            ASSERT_EQ(host.engine().SetSort(c.sort), 1);
+            ASSERT_EQ(host.engine().Sort(), 1);
+        }
+        // What the user sees now, and again after switching off (with the original filter back).
+        const Ids rows = InOrder(host);
+        if (c.original) {
+            ASSERT_EQ(host.filter().of_setoriginalfilter(), 0);
+            ASSERT_EQ(host.filter().of_buildfilter("(emp_id > 3)", 1), 0);
+            ASSERT_NE(InOrder(host), rows);
+        }
+        host.message_boxes().Clear();
+        host.ClickFilterBox();
+        ASSERT_FALSE(host.service().switched_on());
+        const std::string filter = host.engine().Describe("DataWindow.Table.Filter");
+        const std::string sort = host.engine().Describe("DataWindow.Table.Sort");
+        EXPECT_FALSE(NamesAField(filter)) << filter;
+        EXPECT_FALSE(NamesAField(sort)) << sort;
+        EXPECT_FALSE(NamesAField(host.service().is_originalsort)) << host.service().is_originalsort;
+        if (!*c.refused) {
+            EXPECT_TRUE(host.message_boxes().calls().empty());
+            EXPECT_EQ(InOrder(host), rows);
+            if (*c.filter) {
+                EXPECT_EQ(host.engine().Filter(), 1);
+                EXPECT_EQ(InOrder(host), rows) << "filtered again by the host: " << filter;
+            }
+            continue;
+        }
+        EXPECT_EQ(host.message_boxes().calls().size(), 1u);
+        for (const auto& box : host.message_boxes().calls()) {
+            EXPECT_EQ(box.title, "Error");
+            EXPECT_EQ(box.text, c.refused);
+        }
+        if (*c.filter) {
+            EXPECT_EQ(filter, "?") << "the filter is given up";
+            EXPECT_EQ(host.ShownIds(), "1,2,3,4,5,6");
+        } else {
+            EXPECT_EQ(sort, "?") << "the sort is given up";
+            EXPECT_EQ(InOrder(host), rows) << "the rows keep their order";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vandrelmark::testing

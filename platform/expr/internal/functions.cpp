@@ -647,11 +647,11 @@ NodePtr BuildRowFunc(BindContext& ctx, Call&) {
 
 NodePtr BuildLookupDisplay(BindContext& ctx, Call& c) {
     auto f = dynamic_cast<const FieldNode*>(c.args[0].get());
-    if (!f || f->offset() != 0) {
+    if (!f) {
         ctx.Fail(c.arg_pos[0], "lookupdisplay() needs the name of a column");
         return nullptr;
     }
-    return MakeLookupDisplay(f->field(), ctx.NewScratch());
+    return MakeLookupDisplay(f->field(), f->offset(), ctx.NewScratch());
 }
 
 NodePtr BuildRgb(BindContext& ctx, Call& c) {

@@ -71,7 +71,7 @@ enum class RowFunc : uint8_t { GetRow, CurrentRow, RowCount, IsRowNew, IsRowModi
 NodePtr MakeRowFunction(RowFunc f);
 // Whether `n` is getrow(), the row's own number.
 bool IsGetRow(const Node& n);
-NodePtr MakeLookupDisplay(int field, int scratch_id);
+NodePtr MakeLookupDisplay(int field, int64_t offset, int scratch_id);
 NodePtr MakeToday();
 NodePtr MakeNow();
 

@@ -204,7 +204,8 @@ class RowFuncNode final : public Node {
 
 class LookupDisplayNode final : public Node {
   public:
-    LookupDisplayNode(int field, int scratch_id) : Node(ValueType::String), field_(field) {
+    LookupDisplayNode(int field, int64_t offset, int scratch_id)
+        : Node(ValueType::String), field_(field), offset_(offset) {
         scratch = scratch_id;
     }
 
@@ -214,8 +215,9 @@ class LookupDisplayNode final : public Node {
         return Value::String(std::string(v));
     }
     bool GetStr(EvalState& s, std::string_view& v) const override {
-        if (s.row < 1 || s.row > s.row_count) return false;
-        NString text = s.rows.LookupDisplay(field_, s.row);
+        const int64_t r = s.row + offset_;
+        if (r < 1 || r > s.row_count) return false;
+        NString text = s.rows.LookupDisplay(field_, r);
         if (text.IsNull()) return false;
         std::string& buf = s.Scratch(scratch);
         buf = *text;
@@ -226,6 +228,7 @@ class LookupDisplayNode final : public Node {
 
   private:
     int field_;
+    int64_t offset_;  // the row the column is read at, from the current one (Item[-1])
 };
 
 class ClockNode final : public Node {
@@ -256,8 +259,8 @@ bool IsGetRow(const Node& n) {
     return f && f->func() == RowFunc::GetRow;
 }
 
-NodePtr MakeLookupDisplay(int field, int scratch_id) {
-    return std::make_unique<LookupDisplayNode>(field, scratch_id);
+NodePtr MakeLookupDisplay(int field, int64_t offset, int scratch_id) {
+    return std::make_unique<LookupDisplayNode>(field, offset, scratch_id);
 }
 NodePtr MakeToday() {
     return std::make_unique<ClockNode>(ValueType::Date);
