@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/ui/context.h"
 #include "platform/ui/window.h"
 #include "viewer/viewer.h"
+#include "viewer/window_widget.h"
 
 namespace vandrelmark::viewer {
 
@@ -68,6 +70,14 @@ class HoldEscape : public QObject {
 
 }  // namespace
 
+void DialogOf(QWidget& dialog, QWidget* owner) {
+    if (!owner) return;
+    // The transient parent is a window's, so both need theirs first.
+    dialog.winId();
+    owner->winId();
+    dialog.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 QAbstractButton* MessageBoxButton(QMessageBox& box, int number) {
     static constexpr QMessageBox::StandardButton kOrder[] = {
         QMessageBox::Ok,    QMessageBox::Yes,    QMessageBox::No,    QMessageBox::Abort,
@@ -87,6 +97,9 @@ int QtMessageBoxes::Show(const rt::ui::MessageBoxRequest& request) {
     if (viewer_.quitting()) return default_button;
 
     QMessageBox box;
+    box.setWindowFlags(kDialogFlags);
+    rt::ui::Window* owner = viewer_.context().active_window();
+    DialogOf(box, owner ? viewer_.WidgetFor(*owner) : nullptr);
     box.setWindowTitle(QString::fromStdString(request.title));
     box.setText(QString::fromStdString(request.text));
     box.setIcon(IconOf(request.icon));

@@ -23,6 +23,7 @@
 #include "viewer/picture_store.h"
 #include "viewer/pixels.h"
 #include "viewer/pointer_cursor.h"
+#include "viewer/qt_dialogs.h"
 #include "viewer/screen_fit.h"
 #include "viewer/tooltips.h"
 #include "viewer/viewer.h"
@@ -66,8 +67,13 @@ WindowWidget::WindowWidget(Viewer& viewer, rt::ui::Window& window) : viewer_(vie
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
-    if (window.window_type() == rt::ui::WindowType::Response) setWindowModality(Qt::ApplicationModal);
+    if (window.window_type() == rt::ui::WindowType::Response) {
+        setWindowFlags(kDialogFlags);
+        setWindowModality(Qt::ApplicationModal);
+    }
     if (!window.TitleBar) setWindowFlag(Qt::FramelessWindowHint);
+    if (window.window_type() == rt::ui::WindowType::Response && window.ParentWindow())
+        DialogOf(*this, viewer.WidgetFor(*window.ParentWindow()));
     size_report_.setSingleShot(true);
     size_report_.setInterval(kSizeReportMs);
     QObject::connect(&size_report_, &QTimer::timeout, this, [this] { ReportSize(); });

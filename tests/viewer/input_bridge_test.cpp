@@ -334,6 +334,85 @@ TEST_F(InputBridge, ResponseWindowWaitsInQtUntilItCloses) {
     EXPECT_EQ(viewer.WidgetFor(*w), main);
 }
 
+// What the window system is told of a Qt window: its kind, the buttons of its caption, the window it
+// belongs to, its modality and its icon.
+struct Kind {
+    Qt::WindowType type;
+    bool minimise, maximise;
+    const QWindow* transient_for;
+    Qt::WindowModality modality;
+    qint64 icon;
+    bool operator==(const Kind&) const = default;
+};
+void PrintTo(const Kind& k, std::ostream* os) {
+    *os << "type " << k.type << ", minimise " << k.minimise << ", maximise " << k.maximise
+        << ", transient for " << k.transient_for << ", modality " << k.modality << ", icon " << k.icon;
+}
+Kind KindOf(const QWidget& widget) {
+    const Qt::WindowFlags flags = widget.windowFlags();
+    return {widget.windowType(),
+            flags.testFlag(Qt::WindowMinimizeButtonHint),
+            flags.testFlag(Qt::WindowMaximizeButtonHint),
+            widget.windowHandle() ? widget.windowHandle()->transientParent() : nullptr,
+            widget.windowModality(),
+            widget.windowIcon().cacheKey()};
+}
+
+TEST_F(InputBridge, ResponseWindowsAndMessageBoxesAreDialogsOfTheirWindow) {
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    const QIcon previous = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(square));
+    const qint64 icon = QApplication::windowIcon().cacheKey();
+    WindowWidget* main = Widget(*w);
+    ASSERT_NE(main, nullptr);
+    const QWindow* main_window = main->windowHandle();
+    EXPECT_EQ(KindOf(*main), (Kind{Qt::Window, true, true, nullptr, Qt::NonModal, icon}))
+        << "the main window";
+
+    std::vector<Kind> seen;
+    std::vector<std::string> labels;
+    Later(20, [&] {
+        Window* dialog = ModalWindow();
+        ASSERT_NE(dialog, nullptr);
+        WindowWidget* widget = Widget(*dialog);
+        ASSERT_NE(widget, nullptr);
+        labels.push_back("the response window");
+        seen.push_back(KindOf(*widget));
+        // A message box the dialog shows belongs to the dialog.
+        Later(20, [&, dialog_window = widget->windowHandle()] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            labels.push_back("its message box");
+            seen.push_back(KindOf(*box));
+            EXPECT_EQ(seen.back().transient_for, dialog_window);
+            box->accept();
+        });
+        MessageBox("Answer", "Sure?");
+        ClickWidget(widget, Middle(*static_cast<w_answer*>(dialog)->cb_yes));
+    });
+    ClickWidget(main, Middle(*w->cb_ask));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (Kind{Qt::Dialog, false, false, main_window, Qt::ApplicationModal, icon}))
+        << labels[0];
+    EXPECT_EQ(seen[1].type, Qt::Dialog) << labels[1];
+    EXPECT_FALSE(seen[1].minimise || seen[1].maximise);
+    EXPECT_EQ(seen[1].modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen[1].icon, icon);
+
+    // A message box of the main window belongs to it.
+    const QWindow* owner = nullptr;
+    Later(20, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->windowHandle()->transientParent();
+        box->accept();
+    });
+    MessageBox("Main", "Saved");
+    EXPECT_EQ(owner, main_window);
+    QApplication::setWindowIcon(previous);
+}
+
 TEST_F(InputBridge, ClosingTheQtWindowAsksTheRuntime) {
     WindowWidget* widget = Widget(*w);
     w->refuse = true;
