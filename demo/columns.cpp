@@ -9,6 +9,8 @@
 #include "platform/core/datetime.h"
 #include "platform/core/decimal.h"
 #include "platform/core/utf8.h"
+#include "platform/dw/datawindow.h"
+#include "platform/expr/expr.h"
 
 namespace vandrelmark::demo {
 
@@ -74,6 +76,13 @@ int DecimalScale(std::string_view s) {
     return static_cast<int>(fraction.size());
 }
 
+// A word the expression language keeps ("and", "true") or the name Describe and Modify give the DataWindow
+// itself: no column can be reached by it.
+bool Reserved(std::string_view name) {
+    const std::vector<std::string_view>& words = rt::expr::ReservedWords();
+    return std::find(words.begin(), words.end(), name) != words.end() || name == rt::dw::kDataWindowName;
+}
+
 int64_t CountedLength(std::string_view s) {
     int64_t units = 0;
     for (size_t i = 0; i < s.size();) {
@@ -121,7 +130,7 @@ std::vector<std::string> ColumnNames(const std::vector<std::string>& header) {
         while (!name.empty() && name.back() == '_')
             name.pop_back();
         if (name.empty()) name = "column_" + std::to_string(i + 1);
-        if (IsDigit(name.front())) name = "c_" + name;
+        if (IsDigit(name.front()) || Reserved(name)) name = "c_" + name;
         // A column's header text is named after it with "_t", so neither name may be taken already.
         std::string unique = name;
         for (int n = 2; taken.contains(unique) || taken.contains(unique + "_t"); ++n) {

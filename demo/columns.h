@@ -35,8 +35,9 @@ struct DemoColumn {
 std::string ColumnType(const DemoColumn& column);
 
 // Names for the DataWindow columns from the header's texts: lower case, every other character "_", a
-// leading digit or an empty text prefixed, duplicates numbered ("amount", "amount_2"); no name is another's
-// with "_t" added, which names the header texts.
+// leading digit, an empty text and a word that the expression language or Describe and Modify keep ("and",
+// "true", "datawindow") prefixed, duplicates numbered ("amount", "amount_2"); no name is another's with
+// "_t" added, which names the header texts.
 std::vector<std::string> ColumnNames(const std::vector<std::string>& header);
 
 // The kind of one column from its cells (empty cells do not count): Long when every cell is a whole

@@ -184,7 +184,7 @@ std::string DataWindow::DescribeOne(std::string_view path) const {
     std::string_view head = path.substr(0, dot);
     std::string attr = ToLower(path.substr(dot + 1));
     std::optional<std::string> answer;
-    if (EqualsNoCase(head, "datawindow")) {
+    if (EqualsNoCase(head, kDataWindowName)) {
         answer = DescribeDataWindow(attr);
     } else {
         answer = DescribeObject(head, attr);
@@ -376,7 +376,7 @@ int DataWindow::SetAttribute(std::string_view path, std::string value, std::stri
     }
     std::string_view head = path.substr(0, dot);
     std::string attr = ToLower(path.substr(dot + 1));
-    if (EqualsNoCase(head, "datawindow")) {
+    if (EqualsNoCase(head, kDataWindowName)) {
         if (attr == "table.filter") {
             return SetFilter(value) == 1 ? 1 : fail("the filter \"" + value + "\" is not valid");
         }

@@ -33,6 +33,10 @@ namespace rt::dw {
 
 class ObjectRegistry;
 
+// The name by which Describe and Modify address the DataWindow itself ("DataWindow.Table.Filter"), in any
+// case: an object or column of that name cannot be reached through them.
+inline constexpr std::string_view kDataWindowName = "datawindow";
+
 // A column given by name (any case) or by number from 1.
 class ColumnRef {
   public:

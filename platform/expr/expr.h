@@ -136,6 +136,10 @@ std::optional<std::string> ReplaceFieldReferences(
     std::string_view text,
     const std::function<std::optional<std::string>(std::string_view name, int64_t offset)>& replacement);
 
+// The words no field can be named by, in lower case (they are read in any case): the operators and, or,
+// not, like and in, and the values true and false.
+const std::vector<std::string_view>& ReservedWords();
+
 // An immutable compiled expression; one may be shared and evaluated by several callers at once.
 class CompiledExpression {
   public:

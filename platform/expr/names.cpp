@@ -1,4 +1,5 @@
-// Replacing names in an expression text, token by token, so that quoted texts are never touched.
+// Names in an expression text: replacing them token by token, so that quoted texts are never touched, and
+// the words that cannot be names.
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -8,8 +9,18 @@
 
 #include "platform/expr/expr.h"
 #include "platform/expr/internal/lexer.h"
+#include "platform/expr/internal/parser.h"
 
 namespace rt::expr {
+
+const std::vector<std::string_view>& ReservedWords() {
+    static const std::vector<std::string_view> words = [] {
+        std::vector<std::string_view> w(std::begin(detail::kOperatorWords), std::end(detail::kOperatorWords));
+        w.insert(w.end(), std::begin(detail::kValueWords), std::end(detail::kValueWords));
+        return w;
+    }();
+    return words;
+}
 
 std::optional<std::string> ReplaceNames(
     std::string_view text, const std::function<std::optional<std::string>(std::string_view)>& replacement) {

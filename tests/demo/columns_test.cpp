@@ -58,6 +58,9 @@ TEST(ColumnNames, MakesDistinctIdentifiers) {
     EXPECT_THAT(ColumnNames({"a_t", "a"}), ElementsAre("a_t", "a_2"))
         << "column a's header text a_t would clash with the column a_t";
     EXPECT_THAT(ColumnNames({"a", "a_t"}), ElementsAre("a", "a_t_2"));
+    EXPECT_THAT(ColumnNames({"and", "C And", "Datawindow", "android", "true value"}),
+                ElementsAre("c_and", "c_and_2", "c_datawindow", "android", "true_value"))
+        << "a word the expression language or Modify keeps is prefixed, and the prefixed name stays unique";
 }
 
 TEST(CellValue, ReadsCellsOfEachKindAndRefusesOthers) {

@@ -31,8 +31,8 @@ class Parser {
         return t.kind == Tok::Ident && text::EqualsAsciiNoCase(t.raw, w);
     }
     bool IsReserved(const Token& t) const {
-        return IsWord(t, "and") || IsWord(t, "or") || IsWord(t, "not") || IsWord(t, "like") ||
-               IsWord(t, "in");
+        return std::any_of(std::begin(kOperatorWords), std::end(kOperatorWords),
+                           [&](std::string_view w) { return IsWord(t, w); });
     }
 
     SyntaxPtr Fail(size_t pos, std::string message) {
@@ -295,10 +295,10 @@ class Parser {
         const Token& name = Next();
         if (Peek().kind == Tok::LParen) return ParseCall(name);
         if (Peek().kind == Tok::LBracket) return ParseOffset(name);
-        if (text::EqualsAsciiNoCase(name.raw, "true") || text::EqualsAsciiNoCase(name.raw, "false")) {
+        if (IsWord(name, kValueWords[0]) || IsWord(name, kValueWords[1])) {
             SyntaxPtr b = Node(Syntax::Kind::Boolean, name.pos);
             b->text = std::string(name.raw);
-            b->flag = text::EqualsAsciiNoCase(name.raw, "true");
+            b->flag = IsWord(name, kValueWords[0]);
             return b;
         }
         SyntaxPtr n = Node(Syntax::Kind::Name, name.pos);

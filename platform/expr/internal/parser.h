@@ -14,6 +14,10 @@ inline constexpr int kMaxNesting = 100;
 // Tallest syntax tree accepted (operators that cannot be flattened into one list add a level each).
 inline constexpr int kMaxHeight = 400;
 
+// The words the parser reads as operators wherever they stand, and the words it reads as values.
+inline constexpr std::string_view kOperatorWords[] = {"and", "or", "not", "like", "in"};
+inline constexpr std::string_view kValueWords[] = {"true", "false"};
+
 // The syntax tree of `source`, or nullptr with `error` set.
 SyntaxPtr Parse(std::string_view source, Error& error);
 
