@@ -17,13 +17,11 @@ namespace vandrelmark {
 
 namespace {
 
-constexpr const char* kAverageField = "vandrelmark_computed_average";
-
 std::string CreateAverageField(const std::string& column) {
     return "create compute(band=foreground alignment=\"0\" expression=\"avg(" + column +
            "  for all )\" border=\"0\" color=\"255\" x=\"1\" y=\"1\" height=\"1\" width=\"1\" "
            "format=\"[GENERAL]\" html.valueishtml=\"0\" name=" +
-           kAverageField +
+           std::string(kAverageFieldName) +
            " visible=\"0\" font.face=\"Tahoma\" font.height=\"-10\" font.weight=\"400\" font.family=\"2\" "
            "font.pitch=\"2\" font.charset=\"0\" background.mode=\"2\" background.color=\"0\")";
 }
@@ -56,9 +54,9 @@ rt::NDec P::AverageOf(AverageState& state) {
         dw.SetFilter(filter.IsNull() ? std::string_view() : std::string_view(*filter));
         dw.Filter();
     }
-    const std::optional<rt::Value> value = dw.GetItem(1, kAverageField);
+    const std::optional<rt::Value> value = dw.GetItem(1, kAverageFieldName);
     const NDec average = value ? rt::Dec(*value) : NDec::Null();
-    dw.Modify(std::string("destroy ") + kAverageField);
+    dw.Modify("destroy " + std::string(kAverageFieldName));
     // Without an average no filter follows, so the DataWindow is put back here.
     if (average.IsNull()) PutBack(*host, state);
     return average;

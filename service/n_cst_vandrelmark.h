@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +50,11 @@ class u_vandrelmark_dropdown;
 class u_vandrelmark_predeffilters;
 class u_vandrelmark_monthopts;
 
-// The prefixes of the objects the service creates in the host DataWindow.
+// The prefixes of the objects the service creates in the host DataWindow, and the name of the computed
+// field the average filters create there for a moment.
 inline constexpr std::string_view kButtonPrefix = "b_vandrelmark";
 inline constexpr std::string_view kDisplayFieldPrefix = "vlkztcmp_";
+inline constexpr std::string_view kAverageFieldName = "vandrelmark_computed_average";
 // The highest column number a column filter may be stored for.
 inline constexpr int32_t kMaxColumnNumber = 32767;
 
@@ -146,10 +149,11 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // off after the restore prompt when the host asked for one. 0 when done; -1 when switching off was
     // cancelled in the prompt (the service stays on, `checked` true again) and when switching on finds no
     // parent window, no attached DataWindow or an add-on class not registered (nothing is created,
-    // `checked` false again). A service not made by rt::ui::Create, which its panel could not hold, refuses
-    // to switch on with -1 after a message box titled "Error". A service already in the requested state
-    // only re-places its buttons: 0. What the host does while the restore prompt is open stands: a
-    // switching it made meanwhile ends the event (-1 when the service is on, 0 when off), and a
+    // `checked` false again). A service not made by rt::ui::Create, which its panel could not hold, and a
+    // DataWindow with a column or object bearing a name the service gives its own objects there (TakenName)
+    // refuse to switch on likewise, after a message box titled "Error" that says why. A service already in
+    // the requested state only re-places its buttons: 0. What the host does while the restore prompt is open
+    // stands: a switching it made meanwhile ends the event (-1 when the service is on, 0 when off), and a
     // DataWindow destroyed meanwhile leaves nothing to keep on, so the service goes off whatever the answer.
     // Switching off writes the display-value fields it destroys out of the filter and sort; what the
     // DataWindow then refuses (there, or as the original put back) is not applied, and a message box
@@ -274,6 +278,10 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // Switching, one direction each (ue_clicked_script checks the direction).
     long SwitchOn();
     long SwitchOff();
+    // The first of the names the service gives its objects in the DataWindow (the header buttons, the
+    // display-value fields, the average filters' field) that a column or object of the DataWindow bears
+    // already; nullopt when all are free.
+    std::optional<std::string> TakenName(const rt::dw::DataWindow& dw) const;
     // Finds the parent window when the host set none: the first window above the DataWindow, or the top
     // of its chain when that one's work space is small.
     void FindParentWindow();

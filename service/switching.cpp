@@ -3,6 +3,7 @@
 // pictures, the placement and the print preview buttons. Off: after the restore prompt when the host asked
 // for it, the panel objects closed, exactly what switching on created removed, and the original filter and
 // sort put back as the options say.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,20 @@ void n_cst_vandrelmark::SetPreviewButtons(const std::string& value) {
     dw.SetColumn(ll_column);
 }
 
+std::optional<std::string> n_cst_vandrelmark::TakenName(const rt::dw::DataWindow& dw) const {
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= ii_maxcol; ++i) {
+        names.push_back(ButtonName(i));
+        if (of_usedisplayvalue(is_colname[i]))
+            names.push_back(std::string(kDisplayFieldPrefix) + std::to_string(i));
+    }
+    names.emplace_back(kAverageFieldName);
+    for (const std::string& name : names) {
+        if (dw.definition().FindColumn(name) >= 0 || dw.definition().FindObject(name) >= 0) return name;
+    }
+    return std::nullopt;
+}
+
 long n_cst_vandrelmark::SwitchOn() {
     FindParentWindow();
     rt::dw::DataWindow* dw = Engine();
@@ -110,6 +125,16 @@ long n_cst_vandrelmark::SwitchOn() {
         return -1;
     }
     if (!ib_customcolumns) of_getcolumns();
+    // A name of the add-on's that the host's DataWindow uses already would stop the one Modify that creates
+    // the buttons, every button with it, or put the host's object where the add-on reads its own.
+    if (const std::optional<std::string> taken = TakenName(*dw)) {
+        rt::ui::MessageBox(
+            "Error",
+            "The filter cannot be switched on: the DataWindow already has a column or object named " +
+                *taken);
+        checked = false;
+        return -1;
+    }
 
     std::string ls_modstring;
     for (int32_t i = 1; i <= ii_maxcol; ++i) {

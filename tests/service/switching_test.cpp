@@ -860,5 +860,94 @@ TEST(SwitchingOffWithADisplayFieldAtAnotherRow, KeepsTheRowsOrSaysTheyCannotBeKe
     }
 }
 
+// A grid of three columns, id, `second` (a plain text) and grade (a code table, so with a display-value
+// field), each titled by a "_t" text, and `extra` among its objects.
+std::string NamesGrid(const std::string& second, const std::string& extra) {
+    return R"srd(release 9;
+datawindow(units=0 color=1073741824 )
+header(height=80 ) detail(height=88 )
+table(column=(type=long name=id dbname="id" ) column=(type=char(10) name=)srd" +
+           second + R"srd( dbname="second" )
+ column=(type=char(1) name=grade dbname="grade" values="Junior~tJ/Senior~tS/" ) )
+text(band=header text="Id" x="9" y="8" height="64" width="250" name=id_t )
+text(band=header text="Second" x="269" y="8" height="64" width="250" name=)srd" +
+           second + R"srd(_t )
+text(band=header text="Grade" x="529" y="8" height="64" width="250" name=grade_t )
+column(band=detail id=1 x="9" y="8" height="76" width="250" name=id )
+column(band=detail id=2 x="269" y="8" height="76" width="250" name=)srd" +
+           second + R"srd( )
+column(band=detail id=3 x="529" y="8" height="76" width="250" name=grade edit.codetable=yes )
+)srd" + extra +
+           "\n";
+}
+
+// A column or object of the host's that bears a name the add-on gives its own objects in that DataWindow
+// (a CSV header "b_vandrelmark1", say): switching on refuses and says which name, and builds nothing.
+// Names the add-on does not need there are the host's to use.
+TEST(SwitchingOnBesideTheHostsNames, RefusesANameTheAddOnNeedsAndSaysWhich) {
+    const struct {
+        const char* label;
+        std::string second;  // the second column's name
+        std::string extra;   // a further object of the grid
+        const char* clash;   // the name switching on refuses for, nullptr when it switches on
+    } cases[] = {
+        {"a column named like the first column's button", "b_vandrelmark1", "", "b_vandrelmark1"},
+        {"like its own button, in capitals", "B_VANDRELMARK2", "", "b_vandrelmark2"},
+        {"like the code-table column's display-value field", "vlkztcmp_3", "", "vlkztcmp_3"},
+        {"like the field of the average filters", "vandrelmark_computed_average", "",
+         "vandrelmark_computed_average"},
+        {"a computed field named like a button", "second",
+         "compute(band=detail expression='id * 2' x='0' y='0' width='0' height='0' name=b_vandrelmark3 )",
+         "b_vandrelmark3"},
+        {"like the button of a column the grid does not have", "b_vandrelmark4", "", nullptr},
+        {"like a display-value field no column needs", "vlkztcmp_2", "", nullptr},
+        {"a prefix alone", "b_vandrelmark", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        UserRoadHost host(NamesGrid(c.second, c.extra));
+        host.AddRows({{"1", "x", "J"}, {"2", "y", "S"}});
+        const Names hosts_own = rt::ui::testing::AddOnObjects(host.engine());
+        if (!c.clash) {
+            host.ClickFilterBox();
+            EXPECT_TRUE(host.message_boxes().calls().empty());
+            ASSERT_TRUE(host.service().switched_on());
+            EXPECT_TRUE(host.filter().Checked);
+            for (int n = 1; n <= 3; ++n)
+                EXPECT_EQ(host.engine().Describe("b_vandrelmark" + std::to_string(n) + ".type"), "button")
+                    << n;
+            host.OpenPanel("grade");
+            host.ClickFilterBox();
+            EXPECT_FALSE(host.service().switched_on());
+            EXPECT_EQ(rt::ui::testing::AddOnObjects(host.engine()), hosts_own) << "the host's own stay";
+            continue;
+        }
+        const std::string text =
+            std::string(
+                "The filter cannot be switched on: the DataWindow already has a column or object named ") +
+            c.clash;
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt == 1 ? "the user's click" : "the host switching on");
+            host.message_boxes().Clear();
+            if (attempt == 1) {
+                host.ClickFilterBox();
+            } else {
+                host.service().checked = true;
+                EXPECT_EQ(host.service().ue_clicked(), -1);
+            }
+            EXPECT_EQ(host.message_boxes().calls().size(), 1u);
+            for (const auto& box : host.message_boxes().calls()) {
+                EXPECT_EQ(box.title, "Error");
+                EXPECT_EQ(box.text, text);
+            }
+            EXPECT_FALSE(host.service().switched_on());
+            EXPECT_FALSE(host.service().checked);
+            EXPECT_FALSE(host.filter().Checked) << "the box is unticked";
+            EXPECT_EQ(rt::ui::testing::AddOnObjects(host.engine()), hosts_own) << "nothing is left behind";
+            EXPECT_THAT(rt::ui::testing::UserObjectsOn(host.window()), IsEmpty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vandrelmark::testing
