@@ -78,8 +78,7 @@ const Data& TheData() {
 
 struct Ours {
     rt::dw::DataStore ds;
-    std::vector<uint32_t> primary;
-    std::vector<int64_t> rank;
+    std::vector<uint32_t> primary;  // nothing is filtered, so the rows have no ranks
 
     Ours() {
         auto loaded = rt::dw::LoadDefinition("d_orders", kOrders);
@@ -95,13 +94,9 @@ struct Ours {
             ds.SetItem(row, 6, rt::Value::FromDate(Data::DayDate(d.day[r])));
         }
         primary = ds.rows().primary;
-        rank = ds.rows().rank;
     }
     // Back to the order the rows were inserted in.
-    void Restore() {
-        ds.rows().primary = primary;
-        ds.rows().rank = rank;
-    }
+    void Restore() { ds.rows().ReorderPrimary(primary); }
 };
 
 Ours& TheOurs() {
@@ -410,7 +405,7 @@ void PrintRatios(const bench::TimeTable& table) {
     for (const rt::Column& c : rows.columns)
         bytes += c.MemoryBytes();
     bytes += rows.primary.capacity() * sizeof(uint32_t) + rows.status.capacity() * sizeof(rt::dw::RowStatus) +
-             rows.rank.capacity() * sizeof(int64_t);
+             (rows.primary_rank.capacity() + rows.filtered_rank.capacity()) * sizeof(int64_t);
     for (const char* column : {"few", "many", "day"}) {
         const auto ours = Lists().find(std::string("ours ") + column);
         const auto lite = Lists().find(std::string("sqlite ") + column);

@@ -248,7 +248,7 @@ int DataWindow::DeleteRow(int64_t row) {
     auto slot = SlotOf(row, Buffer::Primary);
     if (!slot) return -1;
     RowStore& s = *store_;
-    s.primary.erase(s.primary.begin() + (row - 1));
+    s.Erase(Buffer::Primary, static_cast<size_t>(row - 1), static_cast<size_t>(row));
     // A new row that was never saved leaves no trace in the delete buffer.
     if (s.status[*slot] != RowStatus::New && s.status[*slot] != RowStatus::NewModified)
         s.deleted.push_back(*slot);
@@ -431,10 +431,10 @@ int DataWindow::RowsCopy(int64_t first, int64_t last, Buffer from, DataWindow& t
 }
 
 int DataWindow::RowsDiscard(int64_t first, int64_t last, Buffer buffer) {
-    auto& b = store_->Of(buffer);
+    const auto& b = store_->Of(buffer);
     if (first < 1 || last < first || first > static_cast<int64_t>(b.size())) return -1;
     last = std::min<int64_t>(last, static_cast<int64_t>(b.size()));
-    b.erase(b.begin() + (first - 1), b.begin() + last);
+    store_->Erase(buffer, static_cast<size_t>(first - 1), static_cast<size_t>(last));
     store_->CompactIfSparse();
     RowsChanged();
     return 1;

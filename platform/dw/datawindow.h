@@ -344,6 +344,14 @@ class DataWindow {
     // when it has neither; null for a null item or no such row or column (lookupdisplay()).
     NString LookupDisplay(int64_t row, const ColumnRef& column) const;
 
+    // ---- The roads of the engine's work ----
+
+    // Fast, the default, or Literal: each operation as its recipe says, row by row (Filter tests the rows
+    // one at a time in their order), for the tests that compare the two. Both give the same rows.
+    enum class Roads { Fast, Literal };
+    void SetRoads(Roads roads) { roads_ = roads; }
+    Roads roads() const { return roads_; }
+
     // ---- Internal, for the other files of platform/dw ----
 
     struct FieldInfo;
@@ -366,6 +374,9 @@ class DataWindow {
     std::vector<Value> ComputedValues(std::string_view name) const;
     // An expression over the object's fields, compiled; nullptr when it does not compile.
     std::shared_ptr<const expr::CompiledExpression> CompileExpression(std::string_view text) const;
+    // Whether the expression's value at a row depends on other rows or on the row's place, itself or
+    // through the computed fields it reads: only then does the order of the rows it is tested over matter.
+    bool ReadsOtherRows(const expr::CompiledExpression& expression) const;
     // The expression's value in every row of the primary buffer.
     std::vector<Value> ExpressionValues(const expr::CompiledExpression& expression) const;
     // What Describe answers for a computed field's Coltype.
@@ -429,6 +440,7 @@ class DataWindow {
 
     bool redraw_ = true;
     int row_focus_indicator_ = 0;
+    Roads roads_ = Roads::Fast;
     RedrawCounts redraw_counts_;
 
     std::vector<std::pair<std::string, std::unique_ptr<DataWindow>>> children_;  // by column name

@@ -2,6 +2,8 @@
 // expression reads (a buffer, or the sequence being filtered), the compiled-expression cache, and
 // everything that evaluates: SetFilter, Filter, Find, computed fields and attribute expressions.
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <map>
 
 #include "platform/dw/datawindow.h"
@@ -206,37 +208,71 @@ int DataWindow::SetFilter(std::string_view expression) {
 
 int DataWindow::Filter() {
     RowStore& s = *store_;
-    std::vector<uint32_t> all = s.MergedOrder();
+    const std::vector<uint32_t> all = s.MergedOrder();
     if (Trimmed(filter_).empty()) {
-        s.Split(all, all, {});
+        s.Split(all, [](size_t) { return true; });
         RowsChanged();
         return 1;
     }
     auto compiled = CompileText(filter_, nullptr);
     if (!compiled) return -1;
-    EngineRows rows(*this, all, current_row_);
-    std::vector<int64_t> candidates(all.size());
-    for (size_t i = 0; i < all.size(); ++i)
-        candidates[i] = static_cast<int64_t>(i) + 1;
-    std::vector<int64_t> passed;
-    passed.reserve(all.size());
-    compiled->Select(rows, candidates, passed);
-    std::vector<uint32_t> primary, filtered;
-    primary.reserve(passed.size());
-    filtered.reserve(all.size() - std::min(all.size(), passed.size()));
-    size_t p = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        // `passed` is in the order of `candidates`, that is of `all`.
-        if (p < passed.size() && passed[p] == static_cast<int64_t>(i) + 1) {
-            primary.push_back(all[i]);
-            ++p;
-        } else {
-            filtered.push_back(all[i]);
+    if (roads_ == Roads::Literal) {
+        EngineRows rows(*this, all, current_row_);
+        std::vector<uint8_t> passed(all.size());
+        for (size_t i = 0; i < all.size(); ++i)
+            passed[i] = compiled->IsTrue(rows, static_cast<int64_t>(i) + 1) ? 1 : 0;
+        s.Split(all, [&](size_t i) { return passed[i] != 0; });
+    } else if (ReadsOtherRows(*compiled)) {
+        // Each row is tested at its place among the others.
+        EngineRows rows(*this, all, current_row_);
+        std::vector<uint64_t> passed;
+        compiled->SelectAll(rows, passed);
+        s.Split(all, [&](size_t i) { return (passed[i / 64] >> (i % 64) & 1) != 0; });
+    } else {
+        // The value at a row depends on its items alone: the rows are tested in the order of their slots,
+        // which reads the columns from front to back, and then split in their own order.
+        const size_t words = (s.SlotCount() + 63) / 64;
+        std::vector<uint64_t> marked(words);
+        for (uint32_t slot : all)
+            marked[slot / 64] |= uint64_t{1} << (slot % 64);
+        std::vector<uint32_t> ascending;
+        ascending.reserve(all.size());
+        for (size_t w = 0; w < words; ++w) {
+            for (uint64_t bits = marked[w]; bits != 0; bits &= bits - 1)
+                ascending.push_back(
+                    static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
         }
+        EngineRows rows(*this, ascending, current_row_);
+        std::vector<uint64_t> passed;
+        compiled->SelectAll(rows, passed);
+        // From bits by place in `ascending` to bits by slot, in place: the slots ascend.
+        std::fill(marked.begin(), marked.end(), 0);
+        for (size_t w = 0; w < passed.size(); ++w) {
+            for (uint64_t bits = passed[w]; bits != 0; bits &= bits - 1) {
+                const uint32_t slot = ascending[w * 64 + static_cast<size_t>(std::countr_zero(bits))];
+                marked[slot / 64] |= uint64_t{1} << (slot % 64);
+            }
+        }
+        s.Split(all, [&](size_t i) { return (marked[all[i] / 64] >> (all[i] % 64) & 1) != 0; });
     }
-    s.Split(all, std::move(primary), std::move(filtered));
     RowsChanged();
     return 1;
+}
+
+bool DataWindow::ReadsOtherRows(const expr::CompiledExpression& expression) const {
+    // A computed field that reads another, and so on: past a few dozen, the answer is yes.
+    std::function<bool(const expr::CompiledExpression&, int)> reads = [&](const expr::CompiledExpression& e,
+                                                                          int depth) {
+        if (e.DependsOnOtherRows() || depth > 32) return true;
+        const int columns = static_cast<int>(def_.columns.size());
+        for (int field : e.FieldsRead()) {
+            if (field < columns) continue;
+            const expr::CompiledExpression* c = ComputedExpression(static_cast<size_t>(field - columns));
+            if (c && reads(*c, depth + 1)) return true;
+        }
+        return false;
+    };
+    return reads(expression, 0);
 }
 
 int64_t DataWindow::Find(std::string_view expression, int64_t start, int64_t end) const {

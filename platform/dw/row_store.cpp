@@ -5,13 +5,21 @@
 
 namespace rt::dw {
 namespace {
-constexpr int64_t kGap = int64_t{1} << 16;
 
 template <class T>
 void GrowBy(std::vector<T>& v, size_t count, const T& value) {
     const size_t n = v.size() + count;
     if (n > v.capacity()) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
     v.resize(n, value);
+}
+
+// Inserts `count` elements at `at`, growing by half the capacity when it must grow (not by what one insert
+// needs, so that a store filled row by row moves its buffer seldom).
+template <class T>
+typename std::vector<T>::iterator InsertRoom(std::vector<T>& v, size_t at, size_t count) {
+    if (v.size() + count > v.capacity())
+        v.reserve(std::max(v.size() + count, v.capacity() + v.capacity() / 2));
+    return v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), count, T{});
 }
 
 }  // namespace
@@ -21,13 +29,13 @@ uint32_t RowStore::NewSlots(size_t count) {
     for (Column& c : columns)
         c.Resize(c.size() + count);
     GrowBy(status, count, RowStatus::New);
-    if (Ranked()) GrowBy(rank, count, int64_t{0});
     return first;
 }
 
 void RowStore::InsertPrimary(size_t before, const uint32_t* slots, size_t count) {
     before = std::min(before, primary.size());
-    if (Ranked() && count > 0) {
+    if (count == 0) return;
+    if (Ranked()) {
         // The new rows stand right after the row before them, ahead of the hidden rows that follow it; at
         // the start before every row, at the end after every row.
         const auto k = static_cast<int64_t>(count);
@@ -37,16 +45,15 @@ void RowStore::InsertPrimary(size_t before, const uint32_t* slots, size_t count)
                 next = max_rank_ + (k + 1) * kGap;
                 return;
             }
-            next = rank[primary[before]];
+            next = primary_rank[before];
             if (before == 0) {
-                if (!filtered.empty()) next = std::min(next, rank[filtered.front()]);
+                next = std::min(next, filtered_rank.front());
                 prev = next - (k + 1) * kGap;
                 return;
             }
-            prev = rank[primary[before - 1]];
-            auto hidden = std::upper_bound(filtered.begin(), filtered.end(), prev,
-                                           [&](int64_t r, uint32_t slot) { return r < rank[slot]; });
-            if (hidden != filtered.end()) next = std::min(next, rank[*hidden]);
+            prev = primary_rank[before - 1];
+            auto hidden = std::upper_bound(filtered_rank.begin(), filtered_rank.end(), prev);
+            if (hidden != filtered_rank.end()) next = std::min(next, *hidden);
         };
         int64_t prev, next;
         room(prev, next);
@@ -56,74 +63,71 @@ void RowStore::InsertPrimary(size_t before, const uint32_t* slots, size_t count)
             room(prev, next);
         }
         const int64_t step = (next - prev) / (k + 1);
+        auto at = InsertRoom(primary_rank, before, count);
         for (size_t i = 0; i < count; ++i)
-            rank[slots[i]] = prev + step * static_cast<int64_t>(i + 1);
-        max_rank_ = std::max(max_rank_, rank[slots[count - 1]]);
+            at[static_cast<std::ptrdiff_t>(i)] = prev + step * static_cast<int64_t>(i + 1);
+        max_rank_ = std::max(max_rank_, prev + step * k);
     }
-    if (before == primary.size() && primary.size() + count > primary.capacity()) {
-        primary.reserve(std::max(primary.size() + count, primary.capacity() + primary.capacity() / 2));
-    }
-    primary.insert(primary.begin() + static_cast<std::ptrdiff_t>(before), slots, slots + count);
+    std::copy(slots, slots + count, InsertRoom(primary, before, count));
 }
 
 void RowStore::AppendFiltered(const uint32_t* slots, size_t count) {
+    if (count == 0) return;
     if (!Ranked()) Renumber(kGap);
-    for (size_t i = 0; i < count; ++i) {
-        max_rank_ += kGap;
-        rank[slots[i]] = max_rank_;
-    }
+    for (size_t i = 0; i < count; ++i)
+        filtered_rank.push_back(max_rank_ += kGap);
     filtered.insert(filtered.end(), slots, slots + count);
 }
 
+void RowStore::Erase(Buffer b, size_t first, size_t last) {
+    std::vector<uint32_t>& rows = Of(b);
+    last = std::min(last, rows.size());
+    if (first >= last) return;
+    const bool ranked = Ranked();
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(first),
+               rows.begin() + static_cast<std::ptrdiff_t>(last));
+    if (b == Buffer::Delete || !ranked) return;
+    std::vector<int64_t>& ranks = b == Buffer::Primary ? primary_rank : filtered_rank;
+    ranks.erase(ranks.begin() + static_cast<std::ptrdiff_t>(first),
+                ranks.begin() + static_cast<std::ptrdiff_t>(last));
+    if (filtered.empty()) {
+        std::vector<int64_t>().swap(primary_rank);
+        std::vector<int64_t>().swap(filtered_rank);
+        max_rank_ = 0;
+    }
+}
+
 void RowStore::Renumber(int64_t gap) {
-    std::vector<uint32_t> order = MergedOrder();
-    rank.assign(status.size(), 0);
+    std::vector<int64_t> p(primary.size()), f(filtered.size());
+    size_t i = 0, j = 0;
     int64_t r = 0;
-    for (uint32_t s : order)
-        rank[s] = r += gap;
+    // The two buffers merged by their old ranks (none while nothing is filtered: the primary buffer is the
+    // order).
+    while (i < primary.size() || j < filtered.size()) {
+        const bool from_primary =
+            j >= filtered.size() || (i < primary.size() && primary_rank[i] < filtered_rank[j]);
+        if (from_primary) {
+            p[i++] = r += gap;
+        } else {
+            f[j++] = r += gap;
+        }
+    }
+    primary_rank = std::move(p);
+    filtered_rank = std::move(f);
     max_rank_ = r;
 }
 
 std::vector<uint32_t> RowStore::MergedOrder() const {
     if (filtered.empty()) return primary;
-    std::vector<uint32_t> out;
-    out.reserve(primary.size() + filtered.size());
-    if (!Ranked()) {
-        out = primary;
-        out.insert(out.end(), filtered.begin(), filtered.end());
-        return out;
-    }
-    std::merge(primary.begin(), primary.end(), filtered.begin(), filtered.end(), std::back_inserter(out),
-               [&](uint32_t a, uint32_t b) { return rank[a] < rank[b]; });
+    std::vector<uint32_t> out(primary.size() + filtered.size());
+    size_t i = 0, j = 0, o = 0;
+    while (i < primary.size() && j < filtered.size())
+        out[o++] = primary_rank[i] < filtered_rank[j] ? primary[i++] : filtered[j++];
+    std::copy(primary.begin() + static_cast<std::ptrdiff_t>(i), primary.end(),
+              out.begin() + static_cast<std::ptrdiff_t>(o));
+    std::copy(filtered.begin() + static_cast<std::ptrdiff_t>(j), filtered.end(),
+              out.begin() + static_cast<std::ptrdiff_t>(o + primary.size() - i));
     return out;
-}
-
-void RowStore::Split(const std::vector<uint32_t>& all, std::vector<uint32_t> primary_rows,
-                     std::vector<uint32_t> filtered_rows) {
-    primary = std::move(primary_rows);
-    filtered = std::move(filtered_rows);
-    if (filtered.empty()) {
-        std::vector<int64_t>().swap(rank);
-        max_rank_ = 0;
-        return;
-    }
-    rank.assign(status.size(), 0);
-    int64_t r = 0;
-    for (uint32_t s : all)
-        rank[s] = r += kGap;
-    max_rank_ = r;
-}
-
-void RowStore::ReorderPrimary(std::vector<uint32_t> sorted) {
-    if (Ranked()) {
-        std::vector<int64_t> ranks;
-        ranks.reserve(primary.size());
-        for (uint32_t s : primary)
-            ranks.push_back(rank[s]);
-        for (size_t i = 0; i < sorted.size() && i < ranks.size(); ++i)
-            rank[sorted[i]] = ranks[i];
-    }
-    primary = std::move(sorted);
 }
 
 void RowStore::CompactIfSparse() {
@@ -146,14 +150,10 @@ void RowStore::CompactIfSparse() {
         fresh.back().CopySlots(0, c, old.data(), live);
     }
     std::vector<RowStatus> new_status(live);
-    std::vector<int64_t> new_rank(Ranked() ? live : 0);
-    for (size_t i = 0; i < live; ++i) {
+    for (size_t i = 0; i < live; ++i)
         new_status[i] = status[old[i]];
-        if (Ranked()) new_rank[i] = rank[old[i]];
-    }
     columns = std::move(fresh);
     status = std::move(new_status);
-    rank = std::move(new_rank);
 }
 
 void RowStore::Clear() {
@@ -163,7 +163,8 @@ void RowStore::Clear() {
     filtered.clear();
     deleted.clear();
     status.clear();
-    std::vector<int64_t>().swap(rank);
+    std::vector<int64_t>().swap(primary_rank);
+    std::vector<int64_t>().swap(filtered_rank);
     max_rank_ = 0;
 }
 

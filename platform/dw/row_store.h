@@ -18,12 +18,15 @@ enum class Buffer : uint8_t { Primary, Filter, Delete };
 
 struct RowStore {
     std::vector<Column> columns;
-    std::vector<uint32_t> primary, filtered, deleted;  // slot ids, in row order
-    std::vector<RowStatus> status;                     // by slot
-    // By slot, while rows stand in the filter buffer: the row's place among the rows of the primary and
-    // filter buffers taken together. Both buffers are kept in increasing rank, so that Filter() can merge
-    // them back into one order. Empty while nothing is filtered: the primary buffer is then the order.
-    std::vector<int64_t> rank;
+    // Slot ids, in row order. The primary and filter buffers change only through the functions below,
+    // which keep their ranks beside them.
+    std::vector<uint32_t> primary, filtered, deleted;
+    std::vector<RowStatus> status;  // by slot
+    // While rows stand in the filter buffer: each row's place among the rows of the primary and filter
+    // buffers taken together, beside its buffer (primary_rank[i] is primary[i]'s). Both increase along their
+    // buffer, so that Filter() can merge the two back into one order reading each once from front to back.
+    // Both empty while the filter buffer is: the primary buffer is then the order.
+    std::vector<int64_t> primary_rank, filtered_rank;
 
     std::vector<uint32_t>& Of(Buffer b) {
         return b == Buffer::Primary ? primary : b == Buffer::Filter ? filtered : deleted;
@@ -42,22 +45,50 @@ struct RowStore {
     void InsertPrimary(size_t before, const uint32_t* slots, size_t count);
     // Puts new slots at the end of the filter buffer, after every row.
     void AppendFiltered(const uint32_t* slots, size_t count);
+    // Removes row indexes first .. last - 1 (0-based) from buffer `b`; the slots stay.
+    void Erase(Buffer b, size_t first, size_t last);
     // The primary and filter buffers merged by rank.
     std::vector<uint32_t> MergedOrder() const;
-    // The rows of MergedOrder() `all`, split into the two buffers (each in the order of `all`).
-    void Split(const std::vector<uint32_t>& all, std::vector<uint32_t> primary_rows,
-               std::vector<uint32_t> filtered_rows);
-    // Gives the primary rows, now in `sorted` order, the ranks the primary rows held before, so that rows
-    // of the filter buffer keep their places among them.
-    void ReorderPrimary(std::vector<uint32_t> sorted);
+    // The rows of MergedOrder() `all`, split into the two buffers (each in the order of `all`): row i of
+    // `all` goes to the primary buffer when `keep(i)` is true.
+    template <class Keep>
+    void Split(const std::vector<uint32_t>& all, Keep keep) {
+        primary.clear();
+        filtered.clear();
+        primary_rank.clear();
+        filtered_rank.clear();
+        std::vector<uint8_t> kept(all.size());
+        size_t count = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            kept[i] = keep(i) ? 1 : 0;
+            count += kept[i];
+        }
+        primary.reserve(count);
+        filtered.reserve(all.size() - count);
+        const bool ranked = count < all.size();
+        if (ranked) {
+            primary_rank.reserve(count);
+            filtered_rank.reserve(all.size() - count);
+        }
+        int64_t r = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            (kept[i] ? primary : filtered).push_back(all[i]);
+            if (ranked) (kept[i] ? primary_rank : filtered_rank).push_back(r += kGap);
+        }
+        max_rank_ = r;
+    }
+    // The primary rows, now in `sorted` order: the ranks the primary rows held before stay in their places,
+    // so that rows of the filter buffer keep their places among them.
+    void ReorderPrimary(std::vector<uint32_t> sorted) { primary = std::move(sorted); }
     void Clear();
     // Drops the slots no buffer holds any more when they outnumber the live ones, so that a store that is
     // filled and cut down again and again does not grow.
     void CompactIfSparse();
 
   private:
-    bool Ranked() const { return !rank.empty(); }
-    // Ranks for every slot from MergedOrder(), `gap` apart.
+    static constexpr int64_t kGap = int64_t{1} << 16;
+    bool Ranked() const { return !filtered.empty(); }
+    // Ranks for every row from MergedOrder(), `gap` apart.
     void Renumber(int64_t gap);
     int64_t max_rank_ = 0;
 };

@@ -47,29 +47,59 @@ class Compiled final : public CompiledExpression {
                 std::vector<int64_t>& passed) const override {
         EvalState s(rows, b_.shape);
         s.candidate_count = candidates.size();
-        constexpr size_t kBatch = 2048;
-        std::vector<size_t> slots(std::min(kBatch, candidates.size()));
-        Sel in, out;
-        for (size_t base = 0; base < candidates.size(); base += kBatch) {
-            const size_t n = std::min(kBatch, candidates.size() - base);
-            const int64_t* batch_rows = candidates.data() + base;
-            for (size_t i = 0; i < n; ++i) {
-                const int64_t r = batch_rows[i];
-                slots[i] = (r >= 1 && r <= s.row_count) ? rows.SlotOf(r) : detail::kNoSlot;
-            }
-            in.resize(n);
-            std::iota(in.begin(), in.end(), 0u);
-            out.clear();
-            b_.root->Select(s, Batch{batch_rows, slots.data(), n}, in, out);
-            for (uint32_t i : out)
-                passed.push_back(batch_rows[i]);
-        }
+        InBatches(
+            s, candidates.size(),
+            [&](size_t base, size_t n, int64_t* batch_rows) {
+                std::copy_n(candidates.data() + base, n, batch_rows);
+            },
+            [&](const int64_t* batch_rows, uint32_t i) { passed.push_back(batch_rows[i]); });
+    }
+
+    void SelectAll(const RowSource& rows, std::vector<uint64_t>& passed) const override {
+        EvalState s(rows, b_.shape);
+        const auto count = static_cast<size_t>(std::max<int64_t>(s.row_count, 0));
+        s.candidate_count = count;
+        passed.assign((count + 63) / 64, 0);
+        InBatches(
+            s, count,
+            [](size_t base, size_t n, int64_t* batch_rows) {
+                std::iota(batch_rows, batch_rows + n, static_cast<int64_t>(base) + 1);
+            },
+            [&](const int64_t* batch_rows, uint32_t i) {
+                const auto bit = static_cast<size_t>(batch_rows[i] - 1);
+                passed[bit / 64] |= uint64_t{1} << (bit % 64);
+            });
     }
 
     const std::vector<int>& FieldsRead() const override { return b_.fields_read; }
     bool DependsOnOtherRows() const override { return b_.depends_on_other_rows; }
 
   private:
+    // Tests `count` candidates in batches: `fill(base, n, rows)` writes the row numbers of candidates base ..
+    // base + n - 1, and `pass(rows, i)` takes each that passes, in order.
+    template <class Fill, class Pass>
+    void InBatches(EvalState& s, size_t count, Fill fill, Pass pass) const {
+        constexpr size_t kBatch = 2048;
+        const size_t size = std::min(kBatch, count);
+        std::vector<int64_t> batch_rows(size);
+        std::vector<size_t> slots(size);
+        Sel in, out;
+        for (size_t base = 0; base < count; base += kBatch) {
+            const size_t n = std::min(kBatch, count - base);
+            fill(base, n, batch_rows.data());
+            for (size_t i = 0; i < n; ++i) {
+                const int64_t r = batch_rows[i];
+                slots[i] = (r >= 1 && r <= s.row_count) ? s.rows.SlotOf(r) : detail::kNoSlot;
+            }
+            in.resize(n);
+            std::iota(in.begin(), in.end(), 0u);
+            out.clear();
+            b_.root->Select(s, Batch{batch_rows.data(), slots.data(), n}, in, out);
+            for (uint32_t i : out)
+                pass(batch_rows.data(), i);
+        }
+    }
+
     detail::Bound b_;
 };
 

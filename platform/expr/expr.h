@@ -9,6 +9,7 @@
 //   if (!compiled) report(compiled.error().position, compiled.error().message);
 //   Value v = compiled->Evaluate(rows, 3);           // row 3 of the source
 //   compiled->Select(rows, candidates, passed);      // a filter over many rows at once
+//   compiled->SelectAll(rows, bits);                 // ... over all of them, a bit a row
 //
 // The language, in short:
 //   - Texts in '...' or "..." with ~" ~' ~~ ~t ~n ~r (a tilde before any other character stands for that
@@ -155,6 +156,9 @@ class CompiledExpression {
     // of `candidates` is kept. The evaluator may take fast paths here (typed columns, hash sets).
     virtual void Select(const RowSource& rows, const std::vector<int64_t>& candidates,
                         std::vector<int64_t>& passed) const = 0;
+    // Select over every row 1..RowCount() of `rows`: bit r - 1 of `passed` (resized to hold a bit a row,
+    // 64 to a word) says whether row r passed.
+    virtual void SelectAll(const RowSource& rows, std::vector<uint64_t>& passed) const = 0;
     // The values at the rows `row_numbers`, in order, into `out` (its content is replaced). Aggregates are
     // computed once for the whole call, so a computed field shown on many rows costs one pass per
     // aggregate, not one per row.
