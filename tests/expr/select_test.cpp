@@ -133,6 +133,47 @@ TEST(Select, AgreesWithIsTrueWithAndWithoutTypedColumns) {
     }
 }
 
+// A condition over one text or date field is answered once per value; conditions that read more than
+// that field's item at the row are answered row by row. Texts hold "" beside null, dates the initial date
+// beside null, and the dates are so many that answering them once each gives up half way.
+TEST(Select, AConditionOverOneFieldAgreesWithIsTrue) {
+    MemoryTable t = KindsTable();
+    std::mt19937 rng(5);
+    const char* cities[] = {"Oslo", "oslo", "OSLO", "", "  ", "Bergen", "Zürich", "zürich", "Ab", "xab"};
+    for (int i = 0; i < 40000; ++i) {
+        const uint32_t k = rng() % 12;
+        const Value day = k == 0   ? N(ValueType::Date)
+                          : k == 1 ? Value::FromDate(Date())
+                                   : Value::FromDate(*Date::FromSerial(730000 + rng() % 11000));
+        t.AddRow({k == 2 ? N(ValueType::String) : S(cities[rng() % 10]), L(static_cast<int32_t>(rng() % 4)),
+                  N(ValueType::Decimal), N(ValueType::Double), day},
+                 static_cast<RowStatus>(rng() % 4));
+    }
+    const char* const conditions[] = {
+        "LOWER(String(city)) Like '%ab%'",
+        "isnull(lower(city))",
+        "lower(city) = ''",
+        "upper(city) = 'OSLO' or trim(city) = ''",
+        "lower(city) + string(qty) like '%o1'",
+        "if(isrownew(), lower(city), 'oslo') = 'oslo'",
+        "lower(city) <> lower(city[-1])",
+        "if(getrow() > 20000, lower(city), '') = 'oslo'",
+        "month(order_date) = 3",
+        "month(order_date) in (04,05,06) or isnull(order_date)",
+        "year(order_date) = 1900",
+        "isnull(relativedate(order_date, 1))",
+        "month(order_date) + qty = 5",
+    };
+    for (const char* text : conditions) {
+        SCOPED_TRACE(text);
+        auto e = Compile(text, t);
+        ASSERT_TRUE(e) << e.error().message;
+        std::vector<int64_t> got;
+        e->Select(t, t.AllRows(), got);
+        EXPECT_EQ(got, OneByOne(*e, t, t.AllRows()));
+    }
+}
+
 TEST(Select, KeepsTheOrderOfTheCandidatesAndAppends) {
     MemoryTable t = Mixed(11);
     std::vector<int64_t> candidates = t.AllRows();

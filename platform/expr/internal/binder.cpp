@@ -77,11 +77,38 @@ class Binder final : public BindContext {
 
   private:
     // Every node of text type but a constant (which reads its own value) gets scratch space for its typed
-    // reads: an in-list of many texts then costs each evaluation no scratch per text.
+    // reads: an in-list of many texts then costs each evaluation no scratch per text. A condition over one
+    // text or date field is answered once per value (PerValue).
     NodePtr Bind(const Syntax& s) {
+        const size_t reads = reads_.size();
+        const int impure = impure_;
         NodePtr n = BindNode(s);
-        if (n && n->cat() == Cat::Str && n->scratch < 0 && !n->IsConst()) n->scratch = NewScratch();
+        if (!n) return n;
+        if (n->cat() == Cat::Str && n->scratch < 0 && !n->IsConst()) n->scratch = NewScratch();
+        // Every node that reads other rows or the row's place (a field at another row, getrow(), an
+        // aggregate) is impure too.
+        auto field = dynamic_cast<const FieldNode*>(n.get());
+        if (!n->Pure() && !(field && field->offset() == 0)) ++impure_;
+        if (impure_ == impure) return PerValue(std::move(n), s, reads);
         return n;
+    }
+
+    // `n`, bound from `s`, answered once per value when it is a condition that reads one text or date field
+    // and nothing else of the row (fields read from place `reads` of reads_ on) and does not test the bare
+    // field directly (a bare field compared with a constant, in a list or tested for null costs a row no
+    // more than a look-up).
+    NodePtr PerValue(NodePtr n, const Syntax& s, size_t reads) {
+        if (n->cat() != Cat::Bool || n->IsConst() || reads == reads_.size()) return n;
+        const int field = reads_[reads];
+        for (size_t i = reads; i < reads_.size(); ++i) {
+            if (reads_[i] != field) return n;
+        }
+        const ValueType t = schema_.FieldType(field);
+        if (t != ValueType::String && t != ValueType::Date) return n;
+        for (const auto& k : s.kids) {
+            if (k->kind == Syntax::Kind::Name) return n;
+        }
+        return MakePerValue(std::move(n), field);
     }
 
     NodePtr BindNode(const Syntax& s) {
@@ -172,6 +199,7 @@ class Binder final : public BindContext {
             return Refuse(s.pos, "unknown name '" + s.text + "'");
         }
         fields_.insert(field);
+        reads_.push_back(field);
         if (s.has_offset && s.offset != 0) other_rows_ = true;
         const ValueType t = schema_.FieldType(field);
         return std::make_unique<FieldNode>(field, t, s.has_offset ? s.offset : 0,
@@ -328,7 +356,9 @@ class Binder final : public BindContext {
     int scratch_count_ = 0;
     int aggregate_count_ = 0;
     bool other_rows_ = false;
+    int impure_ = 0;  // nodes that read the row (apart from a field's item there), the source or the clock
     std::set<int> fields_;
+    std::vector<int> reads_;  // every field read, in the order bound
 };
 
 }  // namespace

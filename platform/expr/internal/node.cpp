@@ -222,6 +222,40 @@ std::vector<int8_t>& EvalState::Memo(const void* owner, size_t size) {
     return memos_.back().second;
 }
 
+AnswerTable& EvalState::Answers(const void* owner) {
+    for (auto& [who, table] : answers_) {
+        if (who == owner) return *table;
+    }
+    answers_.emplace_back(owner, std::make_unique<AnswerTable>());
+    return *answers_.back().second;
+}
+
+void AnswerTable::Put(int64_t k, int8_t answer) {
+    if ((size_ + 1) * 2 > keys_.size()) {
+        std::vector<int64_t> keys = std::move(keys_);
+        std::vector<int8_t> answers = std::move(answers_);
+        keys_.assign(std::max<size_t>(64, keys.size() * 2), 0);
+        answers_.assign(keys_.size(), -1);
+        size_ = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (answers[i] >= 0) Put(keys[i], answers[i]);
+        }
+    }
+    const size_t mask = keys_.size() - 1;
+    for (size_t at = Hash(k) & mask;; at = (at + 1) & mask) {
+        if (answers_[at] < 0) {
+            keys_[at] = k;
+            answers_[at] = answer;
+            ++size_;
+            return;
+        }
+        if (keys_[at] == k) {
+            answers_[at] = answer;
+            return;
+        }
+    }
+}
+
 void EvalState::ReleaseSel() {
     assert(sel_used_ > 0);
     --sel_used_;

@@ -95,6 +95,30 @@ class InlineVector {
     size_t size_ = 0;
 };
 
+// Answers (0 or 1) by whole-number key, in one flat table: a kernel's answers by date, say.
+class AnswerTable {
+  public:
+    // The answer for `k`, -1 when there is none yet.
+    int8_t Find(int64_t k) const {
+        if (size_ == 0) return -1;
+        const size_t mask = keys_.size() - 1;
+        for (size_t at = Hash(k) & mask;; at = (at + 1) & mask) {
+            if (answers_[at] < 0 || keys_[at] == k) return answers_[at];
+        }
+    }
+    void Put(int64_t k, int8_t answer);
+    size_t size() const { return size_; }
+
+  private:
+    static size_t Hash(int64_t k) {
+        const uint64_t x = static_cast<uint64_t>(k) * 0x9e3779b97f4a7c15ULL;
+        return static_cast<size_t>(x ^ (x >> 29));
+    }
+    std::vector<int64_t> keys_;
+    std::vector<int8_t> answers_;  // -1 for a free place
+    size_t size_ = 0;
+};
+
 // What an EvalState must provide for one compiled expression.
 struct StateShape {
     int scratch_count = 0;
@@ -155,6 +179,8 @@ class EvalState {
     // A table that node `owner` keeps for the rest of this call, `size` entries long and -1 at first
     // (a kernel's answers by text code, say).
     std::vector<int8_t>& Memo(const void* owner, size_t size);
+    // Answers by key that node `owner` keeps for the rest of this call, empty at first.
+    AnswerTable& Answers(const void* owner);
 
   private:
     InlineVector<const Column*, 32> columns_;  // by field number
@@ -165,6 +191,7 @@ class EvalState {
     std::vector<std::unique_ptr<Sel>> sel_pool_;
     size_t sel_used_ = 0;
     std::vector<std::pair<const void*, std::vector<int8_t>>> memos_;
+    std::vector<std::pair<const void*, std::unique_ptr<AnswerTable>>> answers_;
 };
 
 // Borrows a selection vector from the state's pool for one scope.

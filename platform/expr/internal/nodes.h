@@ -90,6 +90,10 @@ NodePtr MakeIn(NodePtr probe, std::vector<NodePtr> items);
 // text like pattern; both are texts. A constant pattern is prepared once.
 NodePtr MakeLike(NodePtr text, NodePtr pattern);
 
+// `inner`, a boolean subtree whose value at a row depends on nothing but the item of `field` there (and
+// constants), answered once per distinct item by Select when the field is a stored text or date column.
+NodePtr MakePerValue(NodePtr inner, int field);
+
 // Arithmetic over numbers: operands[0] ops[0] operands[1] ... left to right; the result type is Decimal
 // or Double.
 enum class ArithOp : uint8_t { Add, Sub, Mul, Div };
