@@ -55,23 +55,53 @@ int64_t LastUnit(int64_t start, int64_t length) {
     return start + length - 1;
 }
 
-template <uint32_t (*Map)(uint32_t)>
+// `word`, eight ASCII bytes, with each byte from `first` to `first` + 25 (the letters of one case) turned
+// into the other case.
+template <char First>
+uint64_t SwapCaseOfLetters(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    // The high bit of each byte: set from `first` on, and set past the last letter; no byte carries.
+    const uint64_t from_first = word + kOnes * (0x80 - static_cast<unsigned char>(First));
+    const uint64_t past_last = word + kOnes * (0x80 - static_cast<unsigned char>(First) - 26);
+    const uint64_t letters = (from_first ^ past_last) & (kOnes * 0x80);
+    return word ^ (letters >> 2);
+}
+
+// Case mapping by character. Runs of ASCII text are mapped eight bytes at a time; every other character is
+// decoded, mapped and written back in its place, as long as it keeps its length (utf8.h promises so).
+template <uint32_t (*Map)(uint32_t), char First>
 void AppendMapped(std::string_view s, std::string& out) {
-    out.reserve(out.size() + s.size());
+    const size_t start = out.size();
+    out.resize(start + s.size());
+    char* o = out.data() + start;
     for (size_t i = 0; i < s.size();) {
+        uint64_t word;
+        if (i + 8 <= s.size() && (std::memcpy(&word, s.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+            word = SwapCaseOfLetters<First>(word);
+            std::memcpy(o + i, &word, 8);
+            i += 8;
+            continue;
+        }
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
-            out.push_back(static_cast<char>(Map(b)));
+            o[i] = static_cast<char>(Map(b));
             ++i;
             continue;
         }
         const Utf8Char c = DecodeUtf8(s, i);
-        const uint32_t m = c.valid() ? Map(c.code) : c.code;
-        if (m == c.code) {
-            out.append(s.substr(i, c.bytes));
-        } else {
-            AppendUtf8(m, out);
+        char mapped[4];
+        const size_t n = EncodeUtf8(c.valid() ? Map(c.code) : c.code, mapped);
+        if (n != c.bytes) {
+            // A character of another length: the rest is appended character by character.
+            out.resize(start + i);
+            while (i < s.size()) {
+                const Utf8Char d = DecodeUtf8(s, i);
+                AppendUtf8(d.valid() ? Map(d.code) : d.code, out);
+                i += d.bytes;
+            }
+            return;
         }
+        std::memcpy(o + i, mapped, n);
         i += c.bytes;
     }
 }
@@ -161,10 +191,10 @@ std::string Replace(std::string_view s, int64_t start, int64_t n, std::string_vi
 }
 
 void AppendLower(std::string_view s, std::string& out) {
-    AppendMapped<LowerCode>(s, out);
+    AppendMapped<LowerCode, 'A'>(s, out);
 }
 void AppendUpper(std::string_view s, std::string& out) {
-    AppendMapped<UpperCode>(s, out);
+    AppendMapped<UpperCode, 'a'>(s, out);
 }
 
 std::string Lower(std::string_view s) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,38 @@ TEST(StringsTest, CaseMappingKeepsTheLength) {
         SCOPED_TRACE(c.label);
         ExpectText(Lower(NString(c.in)), c.lower);
         ExpectText(Upper(NString(c.in)), c.upper);
+    }
+}
+
+// The case mapping's runs of ASCII are mapped eight bytes at a time: on random texts of ASCII of every
+// byte value, letters of other scripts, Chinese and stray bytes, at every place of an eight-byte run, it
+// gives what mapping each character in turn gives.
+TEST(StringsTest, CaseMappingOfAsciiRunsIsTheMappingOfEachCharacter) {
+    const std::vector<std::string> pieces = {"\xC3\x84", "\xC3\xBF",     "\xCE\xA3",
+                                             "\xD0\x96", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80",
+                                             "\xFF",     "\xC3",         "\x80"};
+    std::mt19937 rng(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const size_t length = rng() % 40;
+        while (text.size() < length) {
+            if (rng() % 10 == 0) {
+                text += pieces[rng() % pieces.size()];
+            } else {
+                text += static_cast<char>(rng() % 0x80);
+            }
+        }
+        std::string lower, upper;
+        for (size_t i = 0; i < text.size();) {
+            const Utf8Char c = DecodeUtf8(text, i);
+            AppendUtf8(c.valid() ? LowerCode(c.code) : c.code, lower);
+            AppendUtf8(c.valid() ? UpperCode(c.code) : c.code, upper);
+            i += c.bytes;
+        }
+        std::string got = "kept ";
+        text::AppendLower(text, got);
+        EXPECT_EQ(got, "kept " + lower);
+        EXPECT_EQ(*Upper(NString(text)), upper);
     }
 }
 
