@@ -44,6 +44,9 @@ void u_vandrelmark_dropdown::ue_checkfocus_script() {
     }
     HideMenus();
     of_close();
+    // The focus went to nothing: another application took the activation. The user comes back to the
+    // host, as after every other road that puts the panel away.
+    if (!rt::ui::GetFocus()) FocusHost(idw_dw);
 }
 
 long u_vandrelmark_dropdown::cb_cancel_clicked() {

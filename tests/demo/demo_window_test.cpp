@@ -42,7 +42,6 @@ using viewer::WorkSpaceRect;
 class DemoWindow : public ::testing::Test {
   protected:
     explicit DemoWindow(HostChoices choices = {}) {
-        viewer::testing::TestApp();
         std::string error;
         window = OpenDemo(*runtime, data, choices, error);
         EXPECT_TRUE(rt::ui::IsValid(window)) << error;
@@ -125,6 +124,7 @@ class DemoWindow : public ::testing::Test {
         ClickOn(control, area->x + area->width / 2, area->y + area->height / 2);
     }
 
+    QApplication& app = viewer::testing::TestApp();  // before the viewer, whose timers need it
     rt::ui::ScopedRuntime runtime;
     viewer::Viewer view{*runtime};
     DataSet data = OrdersDataSet(kDefaultOrders);
@@ -370,6 +370,51 @@ TEST_F(DemoWindow, ResizingAColumnUnderTheOpenPanelGivesTheKeysToTheGrid) {
     }
     EXPECT_EQ(dw().engine().Describe("DataWindow.Table.Sort"), sort) << "no hidden command row sorted";
     EXPECT_FALSE(panel->Visible);
+}
+
+// Another application activated while the panel or its menu has the keyboard: the panel closes, and when
+// the user comes back the keys go to the grid, as after every other road that puts the panel away.
+TEST_F(DemoWindow, ComingBackFromAnotherApplicationGivesTheKeysToTheGrid) {
+    struct Case {
+        const char* label;
+        bool menu;  // the Text Filters menu open beside the panel
+    };
+    for (const Case& c : {Case{"the panel", false}, Case{"its predefined filter menu", true}}) {
+        SCOPED_TRACE(c.label);
+        if (!window->cbx_filter->Checked) ClickOn(*window->cbx_filter);
+        ClickOn(dw(), "customer", 3);
+        ASSERT_EQ(dw().engine().GetRow(), 3);
+        ClickOn(dw(), "b_vandrelmark2", 0);
+        auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+            window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+        ASSERT_TRUE(panel && panel->Visible);
+        rt::ui::Object* keyboard = panel;
+        if (c.menu) {
+            ClickOn(*panel->dw_buttons, "buttonname", panel->dw_buttons->engine().RowCount());
+            auto* menu = window->cbx_filter->iu_vandrelmark->iu_vandrelmark_predeffilters.get();
+            ASSERT_TRUE(menu && menu->Visible);
+            keyboard = menu;
+        }
+        ASSERT_NE(rt::ui::GetFocus(), nullptr);
+        ASSERT_EQ(rt::ui::GetFocus()->GetParent(), keyboard) << "the keyboard is on " << c.label;
+        viewer::testing::RunFor(50);  // the window system's own activations settle first
+
+        for (Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationActive}) {
+            if (state == Qt::ApplicationActive) {
+                ASSERT_TRUE(viewer::testing::WaitFor([&] { return !panel->Visible; })) << "the panel closes";
+            }
+            QApplicationStateChangeEvent event(state);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+        }
+        EXPECT_EQ(rt::ui::GetFocus(), &dw());
+        viewer::WindowWidget* widget = view.WidgetFor(*window);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &key);
+        }
+        EXPECT_EQ(dw().engine().GetRow(), 4) << "Down moves the grid's row";
+        EXPECT_FALSE(panel->Visible);
+    }
 }
 
 // The window resized by the window system, with the panel open: the line and the grid are laid out for

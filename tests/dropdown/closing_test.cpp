@@ -204,6 +204,11 @@ TEST(ClosingTest, PuttingThePanelAwayGivesTheKeyboardToTheHost) {
         {"the host re-places the buttons", [](UserRoadHost& h) { h.LayoutChanged(); }},
         {"a quick filter on another column",
          [](UserRoadHost& h) { h.filter().of_quickfilter("emp_id", rt::Value::Long(3)); }},
+        {"another application takes the activation and gives it back",
+         [](UserRoadHost&) {
+             rt::ui::Runtime().Deactivate();
+             rt::ui::Runtime().Activate();
+         }},
     };
     const struct {
         const char* label;
