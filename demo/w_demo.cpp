@@ -15,7 +15,8 @@ u_cbx_filter::u_cbx_filter() {
 
 w_demo::w_demo(RowsLabel label, const std::string& description, bool restore_prompt)
     : Window("w_demo"), label_(std::move(label)) {
-    Title = "vandrelmark demo: " + description;
+    // The program's name: a count here would go stale as the filter changes (the line below keeps it).
+    Title = "vandrelmark demo";
     ResizeWorkSpace(kWidth, kHeight);
     // Opens in the middle of the screen, as a person's application usually does; the add-on's dialogs,
     // centred too, then show over it.

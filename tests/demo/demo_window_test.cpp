@@ -247,6 +247,11 @@ TEST_F(DemoWindow, TheFilterCheckBoxFiltersThroughThePanel) {
     EXPECT_EQ(cancelled + dw().engine().FilteredCount(), kDefaultOrders);
     EXPECT_EQ(DrawnRows(view.Render(*window)), std::min(cancelled, before));
     EXPECT_EQ(window->st_info->Text.get(), std::to_string(cancelled) + " of 300 orders");
+    view.Sync();
+    const QString caption = view.WidgetFor(*window)->windowTitle();
+    EXPECT_TRUE(caption == "vandrelmark demo" ||
+                caption.endsWith(QString::fromStdString(window->st_info->Text)))
+        << "the caption states no count but the line's: " << caption.toStdString();
 
     // Switching off asks whether to restore the original filter and sort; OK with both ticked does.
     bool asked = false;
