@@ -47,6 +47,22 @@ bool DateShape(std::string_view s) {
            Digits(s, 8, 2);
 }
 
+// Whether `text` has the form of a date, datetime or time (the kind's digits and separators, whatever the
+// numbers); false for the other kinds.
+bool HasForm(ColumnKind kind, std::string_view text) {
+    switch (kind) {
+        case ColumnKind::Date:
+            return text.size() == 10 && DateShape(text);
+        case ColumnKind::DateTime:
+            return DateShape(text) && text.size() >= 11 && (text[10] == ' ' || text[10] == 'T') &&
+                   TimeShape(text, 11);
+        case ColumnKind::Time:
+            return TimeShape(text, 0);
+        default:
+            return false;
+    }
+}
+
 // Digits with no leading zero ("0" itself aside): "007" is a code to keep as text, not the number 7.
 bool PlainDigits(std::string_view s) {
     return !s.empty() && Digits(s, 0, s.size()) && (s.size() == 1 || s.front() != '0');
@@ -165,24 +181,21 @@ std::optional<rt::Value> CellValue(ColumnKind kind, std::string_view text) {
         }
         case ColumnKind::Date: {
             if (text.empty()) return Value::Null(ValueType::Date);
-            if (text.size() != 10 || !DateShape(text)) return std::nullopt;
+            if (!HasForm(kind, text)) return std::nullopt;
             auto d = rt::ParseDate(text);
             if (!d) return std::nullopt;
             return Value::FromDate(*d);
         }
         case ColumnKind::DateTime: {
             if (text.empty()) return Value::Null(ValueType::DateTime);
-            if (!DateShape(text) || text.size() < 11 || (text[10] != ' ' && text[10] != 'T') ||
-                !TimeShape(text, 11)) {
-                return std::nullopt;
-            }
+            if (!HasForm(kind, text)) return std::nullopt;
             auto d = rt::ParseDateTime(text);
             if (!d) return std::nullopt;
             return Value::FromDateTime(*d);
         }
         case ColumnKind::Time: {
             if (text.empty()) return Value::Null(ValueType::Time);
-            if (!TimeShape(text, 0)) return std::nullopt;
+            if (!HasForm(kind, text)) return std::nullopt;
             auto t = rt::ParseTime(text);
             if (!t) return std::nullopt;
             return Value::FromTime(*t);
@@ -219,6 +232,18 @@ DemoColumn InferColumn(std::string_view title, std::string name, const std::vect
         }
     }
     return column;
+}
+
+std::optional<ImpossibleCell> FindImpossibleCell(const std::vector<std::string_view>& cells) {
+    for (ColumnKind kind : {ColumnKind::Date, ColumnKind::DateTime, ColumnKind::Time}) {
+        if (!std::all_of(cells.begin(), cells.end(),
+                         [&](std::string_view c) { return c.empty() || HasForm(kind, c); }))
+            continue;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (!cells[i].empty() && !CellValue(kind, cells[i])) return ImpossibleCell{i, kind};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<DemoColumn> InferColumns(const CsvTable& table) {

@@ -45,6 +45,15 @@ std::vector<std::string> ColumnNames(const std::vector<std::string>& header);
 // exactly; Date, DateTime or Time when every cell is one in the default form; Text otherwise.
 DemoColumn InferColumn(std::string_view title, std::string name, const std::vector<std::string_view>& cells);
 
+// A column that is text only because of a cell that has the form of a date, datetime or time but is no
+// such value ("2024-02-30", "24:00"), when each of its other non-empty cells has that form too: the first
+// such cell and the kind; nullopt for any other column.
+struct ImpossibleCell {
+    size_t index = 0;
+    ColumnKind kind = ColumnKind::Date;
+};
+std::optional<ImpossibleCell> FindImpossibleCell(const std::vector<std::string_view>& cells);
+
 // The columns of a CSV table, each inferred from its cells.
 std::vector<DemoColumn> InferColumns(const CsvTable& table);
 

@@ -1,11 +1,8 @@
 // A strict CSV reader: every malformed input is reported with its line, nothing is guessed.
 #include "demo/csv.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "demo/counts.h"
+#include "demo/user_files.h"
 #include "platform/core/utf8.h"
 
 namespace vandrelmark::demo {
@@ -132,7 +129,7 @@ class Reader {
 
 CsvResult ReadCsv(std::string_view text) {
     CsvResult result;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    text = WithoutByteOrderMark(text);
     size_t column = 0;
     if (const size_t line = BadUtf8Line(text, column)) {
         result.error = "line " + std::to_string(line) + ": the text is not UTF-8 (byte " +
@@ -161,6 +158,7 @@ CsvResult ReadCsv(std::string_view text) {
             return result;
         }
         table.rows.push_back(fields);
+        table.lines.push_back(reader.record_line());
     }
     if (!result.error.empty()) return result;
     result.table = std::move(table);
@@ -168,24 +166,9 @@ CsvResult ReadCsv(std::string_view text) {
 }
 
 CsvResult ReadCsvFile(const std::string& path) {
-    CsvResult result;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        result.error = path + ": not a file";
-        return result;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error = path + ": cannot be read (no such file, or no permission)";
-        return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        result.error = path + ": reading failed";
-        return result;
-    }
-    result = ReadCsv(text.str());
+    const FileText file = ReadUserFile(path);
+    if (!file.error.empty()) return CsvResult{{}, file.error};
+    CsvResult result = ReadCsv(file.text);
     if (!result.error.empty()) result.error = path + ": " + result.error;
     return result;
 }

@@ -20,6 +20,7 @@ inline constexpr size_t kMaxCsvColumns = 32'767;
 struct CsvTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
+    std::vector<size_t> lines;  // the line of the text each row starts on, counted from 1
 };
 
 struct CsvResult {

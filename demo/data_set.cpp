@@ -125,9 +125,45 @@ DataSet OrdersDataSet(int64_t rows) {
     return data;
 }
 
+namespace {
+
+const char* KindWord(ColumnKind kind) {
+    switch (kind) {
+        case ColumnKind::Date:
+            return "date";
+        case ColumnKind::DateTime:
+            return "datetime";
+        default:
+            return "time";
+    }
+}
+
+// What the user is told of the text columns that would have been dates, datetimes or times but for a
+// cell: the file, its line, the cell and the column's title.
+std::vector<std::string> ReadAsTextWarnings(const CsvTable& table, const std::vector<DemoColumn>& columns,
+                                            const std::string& file_name) {
+    std::vector<std::string> warnings;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].kind != ColumnKind::Text) continue;
+        std::vector<std::string_view> cells;
+        cells.reserve(table.rows.size());
+        for (const auto& row : table.rows)
+            cells.push_back(row[c]);
+        if (const std::optional<ImpossibleCell> cell = FindImpossibleCell(cells)) {
+            warnings.push_back(file_name + ": line " + std::to_string(table.lines[cell->index]) + ": \"" +
+                               std::string(cells[cell->index]) + "\" in column \"" + columns[c].title +
+                               "\" is no " + KindWord(cell->kind) + ": the column is read as text");
+        }
+    }
+    return warnings;
+}
+
+}  // namespace
+
 DataSet CsvDataSet(CsvTable table, const std::string& file_name) {
     DataSet data;
     data.columns = InferColumns(table);
+    data.warnings = ReadAsTextWarnings(table, data.columns, file_name);
     const auto n = static_cast<int64_t>(table.rows.size());
     data.label = {file_name + ": ", "row", "rows"};
     data.description = data.label.Text(n, n);

@@ -34,6 +34,9 @@ struct DataSet {
     RowsLabel label;
     std::string description;  // every row shown: "300 orders", "cities.csv: 12 rows"
     std::string group_by;     // the column a grouped grid groups its rows by ("" for none)
+    // What the user is told about the data before it shows: a CSV column read as text only because a
+    // cell looks like a date, datetime or time but is none ("cities.csv: line 5: ...").
+    std::vector<std::string> warnings;
     // Appends the rows to `dw` (whose definition has `columns`) and marks them retrieved (not modified).
     std::function<void(rt::dw::DataWindow& dw)> Fill;
 };

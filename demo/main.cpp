@@ -1,6 +1,6 @@
 // The demo host: a window with a DataWindow grid over the sample orders or a CSV file, shown by the viewer.
-// Bad input (a command line, a CSV file or a script that cannot be used) ends it with a message and exit
-// status 2 before any window opens.
+// Bad input (a command line, a CSV file or a script that cannot be used, a screenshot that cannot be
+// written) ends it with a message and exit status 2 before any window opens.
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "demo/runtime_folder.h"
 #include "demo/script.h"
 #include "demo/script_runner.h"
+#include "demo/user_files.h"
 #include "platform/ui/context.h"
 #include "viewer/viewer.h"
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     } else {
         data = OrdersDataSet(options.rows.value_or(kDefaultOrders));
     }
+    for (const std::string& warning : data.warnings)
+        std::cerr << "vandrelmark_demo: warning: " << warning << "\n";
     if (const std::string warning = LanguageWarning(options.language); !warning.empty())
         std::cerr << "vandrelmark_demo: warning: " << warning << "\n";
     std::vector<ScriptStep> steps;
@@ -70,6 +73,10 @@ int main(int argc, char** argv) {
     const bool display = HasDisplay();
     std::optional<std::string> screenshot = options.screenshot;
     if (!display && !screenshot) screenshot = QDir::temp().filePath("vandrelmark_demo.png").toStdString();
+    if (screenshot) {
+        if (const std::string problem = WriteProblem(*screenshot); !problem.empty())
+            return Fail(*screenshot + ": the screenshot cannot be written: " + problem);
+    }
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const PrivateRuntimeFolder runtime_folder;

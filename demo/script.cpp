@@ -3,12 +3,10 @@
 
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
+#include "demo/user_files.h"
 #include "platform/core/utf8.h"
 
 namespace vandrelmark::demo {
@@ -150,6 +148,7 @@ KeyCode KeyByName(std::string_view name) {
 }
 
 ParsedScript ParseScript(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     ParsedScript parsed;
     auto fail = [&](int line, std::string message) {
         parsed.steps.clear();
@@ -241,20 +240,9 @@ ParsedScript ParseScript(std::string_view text) {
 }
 
 ParsedScript ParseScriptFile(const std::string& path) {
-    ParsedScript parsed;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        parsed.error = path + ": not a file";
-        return parsed;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        parsed.error = path + ": cannot be read (no such file, or no permission)";
-        return parsed;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    parsed = ParseScript(text.str());
+    const FileText file = ReadUserFile(path);
+    if (!file.error.empty()) return ParsedScript{{}, file.error};
+    ParsedScript parsed = ParseScript(file.text);
     if (!parsed.error.empty()) parsed.error = path + ": " + parsed.error;
     return parsed;
 }

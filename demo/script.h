@@ -49,7 +49,8 @@ struct ParsedScript {
     std::string error;  // "line 3: ..." when the script is malformed; then `steps` is empty
 };
 
-// Reads a whole script; the first malformed line is the error and no step is kept.
+// Reads a whole script (a byte-order mark at its start is dropped); the first malformed line is the error
+// and no step is kept.
 ParsedScript ParseScript(std::string_view text);
 
 // Reads the script file at `path`; an unreadable file is an error too. Errors name the file.

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -114,6 +116,9 @@ TEST(ReadCsvFile, NamesTheFileInEveryError) {
     const std::string missing = (dir / "missing.csv").string();
     EXPECT_EQ(ReadCsvFile(missing).error, missing + ": cannot be read (no such file, or no permission)");
     EXPECT_EQ(ReadCsvFile(dir.string()).error, dir.string() + ": not a file");
+    EXPECT_EQ(ReadCsvFile("/proc/self/mem").error,
+              "/proc/self/mem: cannot be read: " + std::string(std::strerror(EIO)))
+        << "a file that opens but cannot be read";
     std::filesystem::remove_all(dir);
 }
 

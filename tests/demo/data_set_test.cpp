@@ -114,6 +114,45 @@ TEST(CsvDataSet, ReadsEveryCellIntoItsColumnsKind) {
     EXPECT_EQ(ds.ModifiedCount(), 0);
 }
 
+// A column whose cells all have the form of a date, a datetime or a time, one of them being no such value,
+// is read as text and says so: its title and the line of the first such cell, in the file's lines (a
+// quoted line break and a blank line count). Other columns read as text say nothing.
+TEST(CsvDataSet, AColumnReadAsTextForAnImpossibleDateSaysSo) {
+    struct Case {
+        const char* label;
+        const char* csv;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"an impossible date",
+         "id,Born\n1,2024-01-31\n2,2024-02-30\n3,\n",
+         {"cities.csv: line 3: \"2024-02-30\" in column \"Born\" is no date: the column is read as text"}},
+        {"the first of two, after a quoted line break and a blank line",
+         "id,Note,Born\n1,\"two\nlines\",2024-01-31\n\n2,x,2023-02-29\n3,y,2024-13-01\n",
+         {"cities.csv: line 5: \"2023-02-29\" in column \"Born\" is no date: the column is read as text"}},
+        {"an impossible datetime",
+         "id,Shipped\n1,2024-01-31 10:00\n2,2024-04-31 10:00\n",
+         {"cities.csv: line 3: \"2024-04-31 10:00\" in column \"Shipped\" is no datetime: the column is read "
+          "as text"}},
+        {"an impossible time",
+         "id,Opens\n1,24:00\n2,08:30\n",
+         {"cities.csv: line 2: \"24:00\" in column \"Opens\" is no time: the column is read as text"}},
+        {"two columns",
+         "A,B\n2024-02-30,10:60\n",
+         {"cities.csv: line 2: \"2024-02-30\" in column \"A\" is no date: the column is read as text",
+          "cities.csv: line 2: \"10:60\" in column \"B\" is no time: the column is read as text"}},
+        {"good dates", "id,Born\n1,2024-02-29\n2,\n", {}},
+        {"a date and a word", "id,Born\n1,2024-02-30\n2,soon\n", {}},
+        {"a date and a datetime", "id,Born\n1,2024-02-30\n2,2024-01-02 03:04\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CsvResult csv = ReadCsv(c.csv);
+        ASSERT_EQ(csv.error, "");
+        const DataSet data = CsvDataSet(std::move(csv.table), "cities.csv");
+        EXPECT_EQ(data.warnings, c.warnings);
+    }
+}
+
 TEST(DemoRegistry, AnyHeaderTextReads) {
     CsvResult csv = ReadCsv("\"a\"\"~\"\"(x='1')\",\"two\nlines\"\n1,2\n");
     ASSERT_EQ(csv.error, "");

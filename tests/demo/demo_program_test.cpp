@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -301,6 +303,10 @@ TEST_F(DemoProgram, BadInputEndsWithAMessageAndStatusTwo) {
         {"rows not a number", "--rows lots", "--rows needs a whole number from 1 to 10,000,000"},
         {"malformed script", "--script " + Quote(bad_script), "bad.txt: line 2: click needs x and y"},
         {"missing script", "--script " + Quote(Path("none.txt")), "none.txt: cannot be read"},
+        {"a CSV file that cannot be read", "--csv /proc/self/mem",
+         "/proc/self/mem: cannot be read: " + std::string(std::strerror(EIO))},
+        {"a script that cannot be read", "--script /proc/self/mem",
+         "/proc/self/mem: cannot be read: " + std::string(std::strerror(EIO))},
         {"a script step that cannot be done",
          "--script " + Quote(no_box) + " --screenshot " + Quote(Path("x.png")),
          no_box + ": line 1: answer: no message box is showing"},
@@ -322,6 +328,36 @@ TEST_F(DemoProgram, BadInputEndsWithAMessageAndStatusTwo) {
         EXPECT_THAT(run.output, HasSubstr("vandrelmark_demo: "));
         EXPECT_THAT(run.output, HasSubstr(c.message));
     }
+}
+
+// A screenshot that cannot be written ends the demo before its script runs: no step is done.
+TEST_F(DemoProgram, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheScriptRuns) {
+    const std::string script = File("steps.txt", "status\nscreenshot " + Path("step.png") + "\n");
+    for (const std::string& shot : {dir_.string(), Path("no/such/folder/x.png")}) {
+        SCOPED_TRACE(shot);
+        const Outcome run = Demo("--script " + Quote(script) + " --screenshot " + Quote(shot));
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_THAT(run.errors,
+                    HasSubstr("vandrelmark_demo: " + shot + ": the screenshot cannot be written"));
+        EXPECT_THAT(run.output, ::testing::Not(HasSubstr("rows "))) << "the script's status step did not run";
+        EXPECT_FALSE(fs::exists(Path("step.png"))) << "nor its screenshot step";
+    }
+    EXPECT_TRUE(fs::is_directory(dir_));
+}
+
+// A script that begins with a byte-order mark runs; a CSV column read as text for an impossible date says
+// so on standard error and the demo goes on.
+TEST_F(DemoProgram, AByteOrderMarkAndAnImpossibleDate) {
+    const std::string script = File("bom.txt", "\xEF\xBB\xBFstatus\n");
+    const std::string csv = File("people.csv", "Name,Born\nAda,1815-12-10\nBob,2024-02-30\n");
+    const Outcome run = Demo("--csv " + Quote(csv) + " --script " + Quote(script) + " --screenshot " +
+                             Quote(Path("end.png")));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("rows 2 of 2; filter none; sort none\n"));
+    EXPECT_EQ(
+        run.errors,
+        "vandrelmark_demo: warning: people.csv: line 3: \"2024-02-30\" in column \"Born\" is no date: the "
+        "column is read as text\n");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include "demo/options.h"
 #include "demo/script.h"
 
@@ -141,6 +145,25 @@ TEST(ParseScript, ReadsEachStep) {
     EXPECT_EQ(s.steps[12].kind, StepKind::Status);
     EXPECT_EQ(ParseScript("").steps.size(), 0u);
     EXPECT_EQ(ParseScript("").error, "");
+}
+
+// A byte-order mark at the start is dropped, as a CSV file's is; anywhere else it is no step.
+TEST(ParseScript, DropsAByteOrderMarkAtTheStart) {
+    for (const char* text : {"\xEF\xBB\xBFstatus\n", "\xEF\xBB\xBF# a comment\nstatus\n"}) {
+        SCOPED_TRACE(text);
+        const ParsedScript s = ParseScript(text);
+        EXPECT_EQ(s.error, "");
+        ASSERT_EQ(s.steps.size(), 1u);
+        EXPECT_EQ(s.steps[0].kind, StepKind::Status);
+    }
+    EXPECT_THAT(ParseScript("status\n\xEF\xBB\xBFstatus\n").error, HasSubstr("line 2: "));
+}
+
+// A file that opens but cannot be read is an error naming the file and the reason, not an empty script.
+TEST(ParseScriptFile, AReadErrorIsAnError) {
+    const ParsedScript s = ParseScriptFile("/proc/self/mem");
+    EXPECT_EQ(s.error, "/proc/self/mem: cannot be read: " + std::string(std::strerror(EIO)));
+    EXPECT_TRUE(s.steps.empty());
 }
 
 TEST(ParseScript, RefusesMalformedScripts) {
