@@ -1,6 +1,6 @@
 // A quarter or a month chosen in the month menu becomes the column's filter; and the tail that every
 // filter made of conditions shares: the hand-over to the service, the re-check of the value store, the
-// command-row marks and the header button's tooltip.
+// command-row marks, the header button's tooltip and the column's saved state.
 #include "dropdown/column_kinds.h"
 #include "dropdown/conditions.h"
 #include "dropdown/filter_text.h"
@@ -33,6 +33,9 @@ int D::ApplyConditionFilter(const NString& column_filter, const NString& list_fi
     p_1->Visible = false;
     const NString command = TooltipCommand(ii_colnum, CutTooltip(tip));
     if (!command.IsNull() && IsValid(idw_dw)) idw_dw->engine().Modify(*command);
+    // The column's saved state says filtered from now on, whoever asked: a host's own request leaves the
+    // panel as it was, and Cancel or the next opening would otherwise bring back the state from before.
+    of_savestate();
     return 0;
 }
 

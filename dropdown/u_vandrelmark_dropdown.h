@@ -262,7 +262,8 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     int HandOverFilter(const NString& previous);
     // The tail of the custom and month filters: the filters handed over, then (only when the service took
     // them) the value store re-checked, the clear row made active, the typed-filters row marked, p_1
-    // hidden and the header button's tooltip set to `tip` (cut and escaped). 0, or -1 when refused.
+    // hidden, the header button's tooltip set to `tip` (cut and escaped) and the column's state saved. 0,
+    // or -1 when refused.
     int ApplyConditionFilter(const NString& column_filter, const NString& list_filter, const NString& tip);
     // Opens the custom filter dialog with `open` and keeps its answer as column `column`'s return record;
     // a dialog that closes without answering counts as cancelled. False when the panel was destroyed

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -279,6 +280,55 @@ TEST(CommandRowsTest, AClearingTheServiceRefusesLeavesEveryMark) {
     host.OpenPanel("emp_id");
     EXPECT_EQ(Flag(p, 3, "active"), 1) << "the next opening still offers the clearing";
     EXPECT_EQ(Flag(p, 4, "selected"), 1);
+}
+
+// The host filters the column by its own call while the column's panel is open (or was last open for it);
+// the user puts the panel away (Cancel, or a click on the grid) and opens it again. The panel shows the
+// column filtered, and its clear row clears the filter.
+TEST(CommandRowsTest, AHostsFilterWhileThePanelIsOpenCanBeClearedFromItLater) {
+    // How the user puts the panel away: Cancel or a click on the grid after the host's call, or Cancel
+    // before it.
+    enum class Away { Cancel, GridClick, CancelBefore };
+    const struct {
+        const char* label;
+        const char* column;
+        std::function<int(u_vandrelmark_dropdown&)> host_filter;
+        const char* shown;  // the rows the host's filter keeps
+        Away away;
+    } cases[] = {
+        {"a custom filter, then Cancel", "emp_name",
+         [](u_vandrelmark_dropdown& p) { return p.of_customfilter("contains", "ab", "", "", "and"); }, "",
+         Away::Cancel},
+        {"a custom filter, then a click on the grid", "emp_name",
+         [](u_vandrelmark_dropdown& p) { return p.of_customfilter("begins with", "a", "", "", "and"); }, "1",
+         Away::GridClick},
+        {"a month filter, then Cancel", "hired",
+         [](u_vandrelmark_dropdown& p) { return p.of_monthfilter("in", "(2)"); }, "3,5", Away::Cancel},
+        {"a custom filter after Cancel, on the column the panel was last open for", "emp_name",
+         [](u_vandrelmark_dropdown& p) { return p.of_customfilter("ends with", "e", "", "", "and"); }, "1,4",
+         Away::CancelBefore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing::UserRoadHost host(testing::UserRoadHost::AddOnGrid{});
+        host.ClickFilterBox();
+        host.OpenPanel(c.column);
+        u_vandrelmark_dropdown& p = host.panel();
+        if (c.away == Away::CancelBefore) rt::ui::Click(*p.cb_cancel);
+        ASSERT_EQ(c.host_filter(p), 0);
+        ASSERT_EQ(host.ShownIds(), c.shown);
+        if (c.away == Away::Cancel) rt::ui::Click(*p.cb_cancel);
+        if (c.away == Away::GridClick) host.ClickObject("emp_id", 1);
+        ASSERT_FALSE(p.Visible);
+
+        host.OpenPanel(c.column);
+        EXPECT_EQ(Flag(p, 3, "active"), 1) << "the clear row is offered";
+        EXPECT_EQ(Flag(p, 4, "selected"), 1) << "the typed-filters row shows its mark";
+        host.ClickCommandRow(3);
+        EXPECT_FALSE(p.Visible);
+        EXPECT_EQ(host.ShownIds(), "1,2,3,4,5,6");
+        EXPECT_EQ(host.service().columnfilters()[host.engine().definition().FindColumn(c.column) + 1], "");
+    }
 }
 
 TEST(CommandRowsTest, ClicksThatDoNothing) {
