@@ -60,10 +60,11 @@ long u_vandrelmark_dropdown::dw_buttons_clicked(int32_t, int32_t, int64_t row, D
         const NString previous = is_columnfilter;
         is_columnfilter = "";
         const rt::ui::Ref<u_vandrelmark_dropdown> self(this);
+        const rt::ui::Ref<rt::ui::DataWindowControl> host = idw_dw;
         const bool cleared = HandOverFilter(previous) == 0;
         // The service raises the host's hook, which may put the panel away for good.
         if (!rt::ui::IsValid(self)) {
-            FocusHost(idw_dw);
+            FocusHost(host);
             return 1;
         }
         if (cleared) {

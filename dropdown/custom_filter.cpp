@@ -37,10 +37,11 @@ bool SameStore(const std::weak_ptr<rt::dw::DataStore>& a, const std::weak_ptr<rt
 bool D::OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open) {
     rt::ui::Context& runtime = rt::ui::Runtime();
     rt::ui::Ref<u_vandrelmark_dropdown> self(this);
+    const rt::ui::Ref<rt::ui::DataWindowControl> host = idw_dw;
     runtime.message().PowerObjectParm.reset();
     rt::ui::Ref<rt::ui::Window> dialog;
     const int opened = rt::ui::OpenWithParm(dialog, open, kCustomFilterClassName);
-    FocusHost(idw_dw);
+    FocusHost(host);
     // The dialog's modal loop runs the host's events; the panel may have gone with the service meanwhile.
     if (!IsValid(self)) return false;
 

@@ -67,6 +67,7 @@ long D::cb_ok_clicked() {
 
     of_close();
     const rt::ui::Ref<u_vandrelmark_dropdown> self(this);
+    const rt::ui::Ref<rt::ui::DataWindowControl> host = idw_dw;  // kept: the panel may go with the hook
     const bool applied = HandOverFilter(previous) == 0;
     // The host's hook after the filter may have put the panel away; the filter stands.
     if (applied && IsValid(self)) {
@@ -87,7 +88,7 @@ long D::cb_ok_clicked() {
             }
         }
     }
-    FocusHost(idw_dw);
+    FocusHost(host);
     return 0;
 }
 

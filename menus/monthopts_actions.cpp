@@ -63,10 +63,11 @@ long M::dw_1_clicked(int32_t, int32_t, int64_t row, DwObject) {
     const Period* period = FindPeriod(dw_1->engine().GetItemString(li_row, "filtertype"));
     u_vandrelmark_dropdown* panel = iu_vandrelmark_dropdown.get();
     if (!period || !panel) return 0;
+    const rt::ui::Ref<rt::ui::DataWindowControl> host = idw_dw;
     const int li_return = panel->of_monthfilter(period->filter1, period->parm1);
     // The host's hook after the filter may have switched the service off meanwhile.
     if (IsDestroyed()) {
-        FocusHost(idw_dw);
+        FocusHost(host);
         return 0;
     }
     if (li_return == 0) of_flagrow(static_cast<int32_t>(li_row));

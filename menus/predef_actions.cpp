@@ -79,6 +79,8 @@ long P::dw_1_clicked(int32_t, int32_t, int64_t row, DwObject) {
     if (choice.action == RowAction::Period) return 0;  // the row leads to the month menu; nothing applies
     u_vandrelmark_dropdown* panel = iu_vandrelmark_dropdown.get();
     if (!panel) return 0;
+    // The host's hook after the filter may destroy this menu: where the keyboard goes is kept here.
+    const rt::ui::Ref<rt::ui::DataWindowControl> host = idw_dw;
 
     int result = -1;
     if (choice.action == RowAction::AboveAverage || choice.action == RowAction::BelowAverage) {
@@ -96,7 +98,7 @@ long P::dw_1_clicked(int32_t, int32_t, int64_t row, DwObject) {
     }
     // The dialog, or the host's hook after the filter, may have switched the service off meanwhile.
     if (IsDestroyed()) {
-        FocusHost(idw_dw);
+        FocusHost(host);
         return 0;
     }
     if (result == 0) {
