@@ -32,11 +32,8 @@ Context::~Context() {
         Destroy(*w);
         if (!windows_.empty() && windows_.back().get() == w) windows_.pop_back();  // not released: drop
     }
-    while (!graveyard_.empty()) {
-        auto dead = std::move(graveyard_);
-        graveyard_.clear();
-        dead.clear();
-    }
+    while (!graveyard_.empty())
+        FreeRetired();
     // Objects still alive (shared non-visual objects held elsewhere) outlive the context: detach them.
     for (Object* o : live_)
         o->context_ = nullptr;
@@ -61,9 +58,7 @@ void Context::Leave() {
     ++revision_;
     while (!posted_.empty() || !graveyard_.empty()) {
         RunPosted();
-        auto dead = std::move(graveyard_);
-        graveyard_.clear();
-        dead.clear();  // freeing may release shared objects, whose destructor events may post more
+        FreeRetired();  // freeing may release shared objects, whose destructor events may post more
     }
     if (pointer_shape_ != "Arrow!") {  // SetPointer lasts until the script returns to the runtime
         SetPointerShape("Arrow!");
@@ -100,12 +95,21 @@ void Context::RunPosted() {
 
 void Context::Retire(std::unique_ptr<Object> object) {
     if (!object) return;
+    const Object& retired = *object;
     graveyard_.push_back(std::move(object));
     if (depth_ == 0 && !settling_) {
-        // No script can be running: free at once.
-        auto dead = std::move(graveyard_);
-        graveyard_.clear();
+        FreeRetired();  // no script can be running: free at once
+    } else {
+        detail::PoisonRetired(retired);  // a use of it until then is reported (retired.h)
     }
+}
+
+void Context::FreeRetired() {
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
+    for (const auto& object : dead)
+        detail::UnpoisonRetired(*object);
+    dead.clear();
 }
 
 void Context::AdoptWindow(std::unique_ptr<Window> window) {

@@ -167,6 +167,8 @@ class Context {
     friend class detail::RaiseScope;
     void Enter() { ++depth_; }
     void Leave();
+    // Frees the destroyed objects retired so far.
+    void FreeRetired();
 
     class WindowHolder : public detail::Holder {
       public:

@@ -9,6 +9,7 @@
 namespace rt::ui {
 
 int GraphicObject::SetFocus() {
+    RequireLive("SetFocus");
     Context* c = context();
     return c ? c->SetFocusTo(this) : -1;
 }
@@ -24,7 +25,7 @@ bool IsShown(const GraphicObject& o) {
     const Object* cur = &o;
     while (cur) {
         const auto* g = dynamic_cast<const GraphicObject*>(cur);
-        if (!g || !g->Visible || g->IsDestroyed()) return false;
+        if (!g || g->IsDestroyed() || !g->Visible) return false;
         if (cur->TypeOf() == ObjectType::Window) return static_cast<const Window*>(cur)->is_open();
         if (cur->TypeOf() == ObjectType::TabPage) {
             const auto* tab = dynamic_cast<const Tab*>(cur->GetParent());
@@ -47,18 +48,21 @@ bool IsEnabledInTree(const GraphicObject& o) {
 }
 
 int Control::Move(int32_t x, int32_t y) {
+    RequireLive("Move");
     X = x;
     Y = y;
     return 1;
 }
 
 int Control::Resize(int32_t width, int32_t height) {
+    RequireLive("Resize");
     Width = width;
     Height = height;
     return 1;
 }
 
 int Control::SetPosition(Position position, const Control* other) {
+    RequireLive("SetPosition");
     if (!container_) return -1;
     if (position == Position::Behind && (!other || other->container_ != container_ || other == this))
         return -1;
@@ -86,16 +90,19 @@ Point Control::WindowPosition() const {
 }
 
 int32_t Control::PointerX() const {
+    RequireLive("PointerX");
     Window* w = HoldingWindow();
     return w ? w->PointerX() - WindowPosition().x : 0;
 }
 
 int32_t Control::PointerY() const {
+    RequireLive("PointerY");
     Window* w = HoldingWindow();
     return w ? w->PointerY() - WindowPosition().y : 0;
 }
 
 int Control::SetRedraw(bool redraw) {
+    RequireLive("SetRedraw");
     redraw_ = redraw;
     if (Context* c = context()) c->NoteChange();
     return 1;

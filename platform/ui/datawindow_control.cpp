@@ -25,6 +25,7 @@ DataWindowControl::~DataWindowControl() {
 }
 
 int DataWindowControl::SetDataObject(std::string_view name) {
+    RequireLive("SetDataObject");
     Context* ctx = context();
     const int r = ctx ? engine_->SetDataObject(name, ctx->object_registry()) : engine_->SetDataObject(name);
     if (r == 1 && ctx) ctx->NoteChange();
@@ -32,12 +33,14 @@ int DataWindowControl::SetDataObject(std::string_view name) {
 }
 
 int DataWindowControl::SetRedraw(bool redraw) {
+    RequireLive("SetRedraw");
     Control::SetRedraw(redraw);
     engine_->SetRedraw(redraw);
     return 1;
 }
 
 int DataWindowControl::SetRowFocusIndicator(RowFocusIndicator indicator) {
+    RequireLive("SetRowFocusIndicator");
     row_focus_indicator_ = indicator;
     if (Context* ctx = context()) ctx->NoteChange();
     return 1;
@@ -47,6 +50,7 @@ int DataWindowControl::SetRowFocusIndicator(RowFocusIndicator indicator) {
 // -----------------------------------------------------------------------------------------------
 
 int DataWindowControl::ScrollHorizontally(int64_t position) {
+    RequireLive("ScrollHorizontally");
     position = std::max<int64_t>(0, position);
     if (engine_->SetProperty("DataWindow.HorizontalScrollPosition", position) != 1) return -1;
     if (Context* ctx = context()) ctx->NoteChange();
@@ -55,6 +59,7 @@ int DataWindowControl::ScrollHorizontally(int64_t position) {
 }
 
 int DataWindowControl::ScrollVertically(int64_t first_row) {
+    RequireLive("ScrollVertically");
     if (engine_->SetFirstVisibleRow(first_row) != 1) return -1;
     if (Context* ctx = context()) ctx->NoteChange();
     scrollvertical(engine_->FirstVisibleRow());

@@ -135,12 +135,21 @@ class DataWindowControl : public Control, private dw::ItemEditor {
     Event<long(int64_t, DwObject, std::string)> itemerror{this, "itemerror"};
 
     // ---- The engine ----
-    dw::DataWindow& engine() { return *engine_; }
-    const dw::DataWindow& engine() const { return *engine_; }
+    dw::DataWindow& engine() {
+        RequireLive("engine");
+        return *engine_;
+    }
+    const dw::DataWindow& engine() const {
+        RequireLive("engine");
+        return *engine_;
+    }
     // The DataObject: assigning loads that object from the context's registry into the engine (design,
     // stored rows, sort, filter). 1, or -1 for a name the registry does not hold (nothing changes).
     int SetDataObject(std::string_view name);
-    const std::string& DataObject() const { return engine_->DataObject(); }
+    const std::string& DataObject() const {
+        RequireLive("DataObject");
+        return engine_->DataObject();
+    }
 
     // ---- Scrolling, as the user scrolls (events raised) ----
     int ScrollHorizontally(int64_t position);
@@ -310,6 +319,7 @@ class DataWindowControl : public Control, private dw::ItemEditor {
 
   protected:
     void HeightAssigned() override;
+    const void* DependentMemory() const override { return engine_.get(); }
 
   private:
     // The edit's own state: it follows the item (row, column) until the user changes the text.

@@ -111,6 +111,7 @@ int64_t DataWindowControl::ListRowShowing(const std::string& text) const {
 }
 
 int DataWindowControl::OpenDropDown() {
+    RequireLive("OpenDropDown");
     if (!EditActive()) return -1;
     dw::DataWindow* child = ListChild();
     const std::optional<ListLayout> l = Layout();
@@ -133,6 +134,7 @@ int DataWindowControl::OpenDropDown() {
 }
 
 void DataWindowControl::CloseDropDown() {
+    RequireLive("CloseDropDown");
     CloseList(true);
 }
 
@@ -152,6 +154,7 @@ void DataWindowControl::CloseList(bool restore) {
 }
 
 int DataWindowControl::ScrollDropDown(int64_t first_row) {
+    RequireLive("ScrollDropDown");
     const std::optional<ListLayout> l = ListOpen() ? Layout() : std::nullopt;
     dw::DataWindow* child = ListChild();
     if (!l || !child || child->RowCount() == 0) return -1;

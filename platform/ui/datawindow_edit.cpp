@@ -373,6 +373,7 @@ bool DataWindowControl::EditKey(KeyCode key, uint32_t flags) {
 }
 
 int DataWindowControl::SetText(std::string text) {
+    RequireLive("SetText");
     if (!Sync()) return -1;
     edit_.line.SetText(std::move(text));
     edit_.changed = true;
@@ -382,6 +383,7 @@ int DataWindowControl::SetText(std::string text) {
 }
 
 std::string DataWindowControl::GetText() const {
+    RequireLive("GetText");
     if (Sync()) return edit_.line.text();
     const int64_t row = engine_->GetRow();
     const int column = engine_->GetColumn();
@@ -391,6 +393,7 @@ std::string DataWindowControl::GetText() const {
 // ---- Accepting ----------------------------------------------------------------------------------------
 
 int DataWindowControl::AcceptText() {
+    RequireLive("AcceptText");
     if (!edit_.changed || accepting_) return 1;
     const int64_t row = engine_->GetRow();
     const int column = EditColumn();

@@ -22,8 +22,19 @@ void EventBase::PostWithDefaults() {
 
 namespace detail {
 
+// A destroyed object raises no event: code that goes on after a script destroyed it is reported here.
+static const EventBase& LiveEvent(const EventBase& event) {
+    // In poisoned memory the event's owner and name are read once the report is certain.
+    if (IsRetired(&event)) [[unlikely]]
+        UnpoisonRetired(*RetiredOwner(&event));
+    event.owner().RequireLive(event.name());
+    return event;
+}
+
 RaiseScope::RaiseScope(const EventBase& event)
-    : event_(event), context_(event.owner().context()), tracing_(context_ && context_->trace().enabled()) {
+    : event_(LiveEvent(event)),
+      context_(event.owner().context()),
+      tracing_(context_ && context_->trace().enabled()) {
     if (context_) context_->Enter();
 }
 

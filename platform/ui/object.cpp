@@ -75,14 +75,16 @@ EventBase* Object::FindEvent(std::string_view name) const {
 }
 
 int Object::TriggerEvent(std::string_view name) {
+    if (IsDestroyed()) return -1;
     EventBase* e = FindEvent(name);
-    if (!e || IsDestroyed()) return -1;
+    if (!e) return -1;
     return e->TriggerWithDefaults();
 }
 
 int Object::PostEvent(std::string_view name) {
+    if (IsDestroyed()) return -1;
     EventBase* e = FindEvent(name);
-    if (!e || IsDestroyed()) return -1;
+    if (!e) return -1;
     e->PostWithDefaults();
     return 1;
 }

@@ -5,7 +5,10 @@
 // the context owns the open windows, and a non-visual object is owned by the shared holders that Create
 // gives out. Everyone else observes through Ref (ref.h). Destroying an object raises its destructor event,
 // destroys what it owns, and makes every Ref to it invalid at once; its memory is released when the
-// outermost runtime dispatch ends, so a script may destroy its own object.
+// outermost runtime dispatch ends, so a script may destroy its own object. Until then any further use of it
+// stops the program with a report (retired.h): the runtime's entry points check the destroyed mark
+// (RequireLive), and an AddressSanitizer build poisons the memory. Code that goes on after a script that
+// may destroy an object checks IsValid of a Ref to it first.
 //
 //   auto service = Create<n_cst_service>();   // constructor event raised
 //   Ref<n_cst_service> r = service.get();
@@ -22,6 +25,7 @@
 #include "platform/ui/event.h"
 #include "platform/ui/property.h"
 #include "platform/ui/ref.h"
+#include "platform/ui/retired.h"
 
 namespace rt::ui {
 
@@ -86,8 +90,15 @@ class Object {
     // The holding user object, tab, tab page or window; a window's parent window; nullptr for others.
     virtual Object* GetParent() const { return parent_; }
 
-    // True once destruction has finished; the destructor event still sees a valid object.
-    bool IsDestroyed() const { return state_ == State::Destroyed; }
+    // True once destruction has finished; the destructor event still sees a valid object. Also for an
+    // object whose memory waits to be freed, which this reads nothing of.
+    bool IsDestroyed() const { return detail::IsRetired(this) || state_ == State::Destroyed; }
+    // Stops the program, naming the object's class, its name and `member`, once it has been destroyed: the
+    // runtime's entry points call it, so that a use of a destroyed object is reported, not silent.
+    void RequireLive(const char* member) const {
+        if (IsDestroyed()) [[unlikely]]
+            detail::UseOfDestroyed(*this, member);
+    }
     // The context the object was created in; nullptr once that context has ended.
     Context* context() const { return context_; }
 
@@ -115,6 +126,9 @@ class Object {
     // Called once after construction, before the object's own constructor event: a container raises its
     // controls' constructor events first.
     virtual void ConstructOwned() {}
+    // Memory apart from the object's own that dies with it (a DataWindow control's engine): poisoned with
+    // the object while it waits to be freed.
+    virtual const void* DependentMemory() const { return nullptr; }
 
   private:
     friend class EventBase;
@@ -128,6 +142,7 @@ class Object {
     friend void detail::NotePropertyChange(Object&);
     friend void detail::MarkShared(Object&);
     friend void detail::DeleteShared(Object*);
+    friend void detail::PoisonRetired(const Object&);
 
     enum class State : uint8_t { Created, Constructed, Destroying, Destroyed };
 
@@ -155,6 +170,10 @@ class NonVisualObject : public Object {
 // True when `o` is an object that has not been destroyed.
 inline bool IsValid(const Object* o) {
     return o != nullptr && !o->IsDestroyed();
+}
+
+inline void detail::RequireLiveOwner(const Object& owner) {
+    owner.RequireLive("a property");
 }
 
 // Raises the constructor events of `object` and of everything it owns (owned objects first), once.

@@ -1,7 +1,9 @@
 // References to runtime objects that can never dangle: a Ref is unset, null, or refers to an object, and
 // once that object is destroyed the Ref reads as referring to nothing (IsValid false).
 //
-// Parents own their objects; everyone else observes them through a Ref.
+// Parents own their objects; everyone else observes them through a Ref. Code that goes on after a script
+// that may destroy an object (a host's hook, a modal window) asks IsValid of a Ref to it first: a use of the
+// destroyed object through a plain pointer or reference stops the program with a report (retired.h).
 //
 //   Ref<CommandButton> b = w.cb_ok;   // refers to the button
 //   Close(w);                         // the window and its controls are destroyed

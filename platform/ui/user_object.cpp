@@ -22,6 +22,7 @@ void Tab::PlacePage(TabPage& page) {
 }
 
 int Tab::SelectTab(int32_t index) {
+    RequireLive("SelectTab");
     if (index < 1 || index > static_cast<int32_t>(Controls().size())) return -1;
     SelectedTab = index;
     return 1;

@@ -42,33 +42,39 @@ int32_t Window::WorkSpaceHeight() const {
 }
 
 void Window::ResizeWorkSpace(int32_t width, int32_t height) {
+    RequireLive("ResizeWorkSpace");
     Width = width + 2 * FrameAcross(*this);
     Height = height + FrameTop(*this) + FrameBottom(*this);
 }
 
 int32_t Window::PointerX() const {
+    RequireLive("PointerX");
     const Context* c = context();
     return c ? c->input().screen_x - WorkSpaceX() : 0;
 }
 
 int32_t Window::PointerY() const {
+    RequireLive("PointerY");
     const Context* c = context();
     return c ? c->input().screen_y - WorkSpaceY() : 0;
 }
 
 int Window::Move(int32_t x, int32_t y) {
+    RequireLive("Move");
     X = x;
     Y = y;
     return 1;
 }
 
 int Window::Resize(int32_t width, int32_t height) {
+    RequireLive("Resize");
     Width = width;
     Height = height;
     return 1;
 }
 
 int Window::SetRedraw(bool redraw) {
+    RequireLive("SetRedraw");
     redraw_ = redraw;
     if (Context* c = context()) c->NoteChange();
     return 1;

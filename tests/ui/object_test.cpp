@@ -175,8 +175,9 @@ TEST(ObjectTest, EventsByNameIgnoreCaseAndReportMissingOnes) {
                             "n_counter.ue_bump(5)"));
 }
 
-// A window whose button closes the window from inside its own clicked event, then keeps using itself:
-// the memory lives until the dispatch ends.
+// A window whose button closes the window from inside its own clicked event, then answers whether the
+// button is still there (anything more it did with the destroyed objects would be reported:
+// destroyed_use_test).
 class w_self_closing : public Window {
   public:
     w_self_closing() : Window("w_self_closing") {
@@ -186,12 +187,9 @@ class w_self_closing : public Window {
     long cb_close_clicked() {
         Ref<CommandButton> me = cb_close;
         Close(*this);
-        still_valid_after_close = IsValid(me);
-        cb_close->Text = "after";  // touches the destroyed button: safe until the dispatch ends
-        return 0;
+        return IsValid(me) ? 1 : 0;
     }
     CommandButton* cb_close;
-    bool still_valid_after_close = true;
 };
 
 TEST(ObjectTest, AnObjectDestroyedInItsOwnEventLeavesNoDanglingReference) {
@@ -199,14 +197,7 @@ TEST(ObjectTest, AnObjectDestroyedInItsOwnEventLeavesNoDanglingReference) {
     Ref<w_self_closing> w;
     Open(w);
     Ref<CommandButton> button = w->cb_close;
-    bool valid_inside = true;
-    w->cb_close->clicked.Bind([&, self = w.get()] {
-        long r = self->cb_close_clicked();
-        valid_inside = self->still_valid_after_close;
-        return r;
-    });
-    button->clicked();
-    EXPECT_FALSE(valid_inside);
+    EXPECT_EQ(button->clicked(), 0) << "inside its event the closed button is no longer valid";
     EXPECT_FALSE(IsValid(w));
     EXPECT_FALSE(IsValid(button));
     EXPECT_TRUE(runtime->Windows().empty());
@@ -217,11 +208,11 @@ TEST(ObjectTest, DestroyingAHolderInsideAnEventOfTheHeldObjectIsSafe) {
     auto counter = Create<n_counter>();
     Ref<n_counter> observer = counter.get();
     n_counter* raw = counter.get();
-    counter->ue_bump.Bind([&](int32_t) -> long {
-        counter.reset();        // the last holder lets go while the object's own event runs
-        return raw->count + 1;  // destroyed, but still in memory until the dispatch ends
+    counter->ue_bump.Bind([&](int32_t by) -> long {
+        counter.reset();  // the last holder lets go while the object's own event runs
+        return by + 1;
     });
-    EXPECT_EQ(raw->ue_bump(1), 1);
+    EXPECT_EQ(raw->ue_bump(1), 2) << "the event returns what its script returned";
     EXPECT_FALSE(IsValid(observer));
 }
 
