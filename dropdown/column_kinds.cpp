@@ -9,18 +9,18 @@ namespace {
 constexpr std::string_view kQuote = "\"";
 
 constexpr std::array<ColumnKind, 12> kKinds{{
-    {"char(", KindClass::Text, "item", "Item", kQuote, kQuote, false},
-    {"char", KindClass::Text, "item", "Item", kQuote, kQuote, false},
-    {"date", KindClass::Date, "dateitem", "dateitem", "date(\"", "\")", false},
-    {"datet", KindClass::DateTime, "datetimeitem", "datetimeItem", "datetime(\"", "\")", false},
-    {"times", KindClass::DateTime, "datetimeitem", "DateTimeItem", "datetime(\"", "\")", false},
-    {"time", KindClass::Time, "timeitem", "TimeItem", "time(\"", "\")", false},
-    {"int", KindClass::Number, "numericitem", "numericItem", "", "", false},
-    {"long", KindClass::Number, "numericitem", "numericItem", "", "", false},
-    {"ulong", KindClass::Number, "numericitem", "numericItem", "", "", false},
-    {"numbe", KindClass::Number, "numericitem", "numericItem", "", "", true},
-    {"real", KindClass::Number, "numericitem", "numericItem", "", "", true},
-    {"decim", KindClass::Decimal, "numericitem", "numericItem", "", "", true},
+    {"char(", KindClass::Text, "item", "Item", kQuote, kQuote, false, false},
+    {"char", KindClass::Text, "item", "Item", kQuote, kQuote, false, false},
+    {"date", KindClass::Date, "dateitem", "dateitem", "date(\"", "\")", false, false},
+    {"datet", KindClass::DateTime, "datetimeitem", "datetimeItem", "datetime(\"", "\")", false, false},
+    {"times", KindClass::DateTime, "datetimeitem", "DateTimeItem", "datetime(\"", "\")", false, false},
+    {"time", KindClass::Time, "timeitem", "TimeItem", "time(\"", "\")", false, false},
+    {"int", KindClass::Number, "numericitem", "numericItem", "", "", false, false},
+    {"long", KindClass::Number, "numericitem", "numericItem", "", "", false, false},
+    {"ulong", KindClass::Number, "numericitem", "numericItem", "", "", false, false},
+    {"numbe", KindClass::Number, "numericitem", "numericItem", "", "", true, true},
+    {"real", KindClass::Number, "numericitem", "numericItem", "", "", true, true},
+    {"decim", KindClass::Decimal, "numericitem", "numericItem", "", "", true, false},
 }};
 
 }  // namespace

@@ -34,6 +34,9 @@ struct ColumnKind {
     std::string_view delim_back;
     // A decimal comma in a value text becomes a point ("numbe", "real", "decim").
     bool check_decimal;
+    // The column holds doubles ("numbe", "real"): a typed value is taken when it reads to a finite double,
+    // where the other number kinds take only what a decimal holds exactly.
+    bool holds_doubles;
 
     bool is_text() const { return kind_class == KindClass::Text; }
 };

@@ -2,12 +2,14 @@
 #include "dropdown/conditions.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "dropdown/filter_text.h"
 #include "platform/core/datetime.h"
 #include "platform/core/decimal.h"
 #include "platform/core/strings.h"
+#include "platform/core/value.h"
 
 namespace vandrelmark {
 namespace {
@@ -94,12 +96,33 @@ std::string NumberText(std::string value, bool decimal_comma) {
     return value;
 }
 
+// True when a digit of the number text `s` before its exponent is not 0.
+bool HasNonZeroDigit(std::string_view s) {
+    for (char c : s) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
+// The text of the double a number text reads to, in the shortest form that reads back the same; nullopt
+// when the text is no number or lies beyond the doubles, too large (infinite) or so small that it would
+// read as zero.
+std::optional<std::string> DoubleValue(const std::string& value) {
+    if (!rt::text::IsNumber(value)) return std::nullopt;
+    const rt::NDouble d = rt::Double(rt::NString(value));
+    if (d.IsNull() || !std::isfinite(*d) || (*d == 0 && HasNonZeroDigit(value))) return std::nullopt;
+    return rt::DoubleToText(*d);
+}
+
 // The canonical text of a value of a number, date or time kind, or nullopt when the kind cannot read it;
-// a number is read only when a decimal holds it exactly.
+// a number is read as the column holds it: as a double where it holds doubles, else only when a decimal
+// holds it exactly.
 std::optional<std::string> CanonicalValue(const ColumnKind& kind, const std::string& value) {
     switch (kind.kind_class) {
         case KindClass::Number:
         case KindClass::Decimal: {
+            if (kind.holds_doubles) return DoubleValue(value);
             auto d = rt::Decimal::ParseExact(value);
             if (!d) return std::nullopt;
             return d->ToString();

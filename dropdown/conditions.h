@@ -79,8 +79,9 @@ bool JoinsWithAnd(const rt::NString& join);
 
 // Builds both filters of `request` over `target`. Text values are escaped (EscapeFilterValue); values of
 // number kinds are read as the grid shows numbers (commas grouping thousands dropped, else a decimal comma
-// turned into a point for "numbe", "real" and "decim"), strictly and only when a decimal holds them
-// exactly, and written in their canonical form, as are dates, datetimes and times; under the text
+// turned into a point for "numbe", "real" and "decim"), strictly and as the column holds them (a finite
+// double in "numbe" and "real" columns, else only what a decimal holds exactly), and written in their
+// canonical form, as are dates, datetimes and times; under the text
 // operators (begins with, contains, ... and the Like that a wildcard makes) every kind is compared as
 // text. Only "*" and "?" are wildcards: a value holding "%" or "_" is tested with Match, so that they match
 // themselves.

@@ -239,7 +239,10 @@ TEST(TypedValuesRoad, AValueTheColumnCannotHoldIsRefusedAndChangesNothing) {
         Condition condition;
     } cases[] = {
         {"below a decimal's smallest fraction", "amount", {"equals", "1e-300"}},
-        {"in a number column too", "score", {"is greater than", "1e-19"}},
+        {"beyond a decimal's digits", "amount", {"equals", "1e38"}},
+        {"a fraction in a long column", "qty", {"equals", "1e-300"}},
+        {"beyond the doubles in a number column", "score", {"is less than", "1e309"}},
+        {"so small a real column would read zero", "rating", {"equals", "1e-400"}},
         {"a grouping not in threes", "amount", {"equals", "1,00,000"}},
         {"no such day", "day", {"equals", "2023-02-29"}},
         {"no such time", "at", {"is less than", "24:00:00"}},
@@ -258,6 +261,59 @@ TEST(TypedValuesRoad, AValueTheColumnCannotHoldIsRefusedAndChangesNothing) {
         EXPECT_EQ(host.message_boxes().calls()[0].text, kInvalidValueText);
         EXPECT_EQ(host.Filter(), before);
         EXPECT_EQ(host.ShownIds(), "4");
+    }
+}
+
+// Number and real columns hold doubles: a typed value is taken when it reads to one, also beyond what a
+// decimal holds, as picking the cell's value from the list is.
+TEST(TypedValuesRoad, NumberAndRealColumnsTakeWhatADoubleHolds) {
+    struct Case {
+        const char* label;
+        const char* column;
+        Condition condition;
+        const char* filter;
+        const char* shown;
+    } cases[] = {
+        {"a cell's value beyond a decimal's digits", "score", {"equals", "1e38"}, "(((score = 1e+38)))", "1"},
+        {"the same in a real column",
+         "rating",
+         {"does not equal", "1E+38"},
+         "((Not (rating = 1e+38)))",
+         "2,3,4,5,6"},
+        {"near the largest double",
+         "rating",
+         {"is greater than or equal to", "1e308"},
+         "(((rating >= 1e+308)))",
+         "2"},
+        {"a fraction beyond a decimal's",
+         "score",
+         {"is less than or equal to", "1e-300"},
+         "(((score <= 1e-300)))",
+         "3,5"},
+        {"a fraction beyond a decimal's, written out",
+         "rating",
+         {"is greater than", "0.0000000000000000001"},
+         "(((rating > 1e-19)))",
+         "1,2,4"},
+        {"a decimal comma", "rating", {"equals", "2,5"}, "(((rating = 2.5)))", "4"},
+        {"thousands", "score", {"is greater than", "1,000"}, "(((score > 1000)))", "1,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        UserRoadHost host(kKindsGrid);
+        const double values[] = {1e38, 1e308, 1e-300, 2.5, 0};
+        int id = 0;
+        for (double v : values) {
+            const int64_t row = host.AddRows({{std::to_string(++id)}});
+            ASSERT_EQ(host.engine().SetItem(row, "score", rt::Value::Double(v)), 1);
+            ASSERT_EQ(host.engine().SetItem(row, "rating", rt::Value::Real(v)), 1);
+        }
+        host.AddRows({{"6"}});
+        host.ClickFilterBox();
+        CustomFilter(host, c.column, {c.condition});
+        EXPECT_TRUE(host.message_boxes().calls().empty());
+        EXPECT_EQ(host.Filter(), c.filter);
+        EXPECT_EQ(host.ShownIds(), c.shown);
     }
 }
 
