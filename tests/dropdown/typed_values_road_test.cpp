@@ -6,6 +6,7 @@
 // quick filter on a display-value column that the user then reopens.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,18 @@ void AddTypedRows(UserRoadHost& host) {
         {"13", "O'Brien", "11", "11", "11", "11", "2022-01-13", "2022-01-13 13:00:00", "13:13:00", "R", "J"},
         {"14", "Zürich", "13", "13", "13", "13", "2022-01-14", "2022-01-14 14:00:00", "14:14:00", "S", "S"},
     });
+}
+
+// Rows 1 to n with score and rating `values` (numbers a text cell could not give exactly), then one more
+// row without them.
+void AddDoubleRows(UserRoadHost& host, std::initializer_list<double> values) {
+    int id = 0;
+    for (double v : values) {
+        const int64_t row = host.AddRows({{std::to_string(++id)}});
+        ASSERT_EQ(host.engine().SetItem(row, "score", rt::Value::Double(v)), 1);
+        ASSERT_EQ(host.engine().SetItem(row, "rating", rt::Value::Real(v)), 1);
+    }
+    host.AddRows({{std::to_string(++id)}});
 }
 
 TEST(TypedValuesRoad, EachKindKeepsTheRowsTheValueMeans) {
@@ -301,14 +314,7 @@ TEST(TypedValuesRoad, NumberAndRealColumnsTakeWhatADoubleHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         UserRoadHost host(kKindsGrid);
-        const double values[] = {1e38, 1e308, 1e-300, 2.5, 0};
-        int id = 0;
-        for (double v : values) {
-            const int64_t row = host.AddRows({{std::to_string(++id)}});
-            ASSERT_EQ(host.engine().SetItem(row, "score", rt::Value::Double(v)), 1);
-            ASSERT_EQ(host.engine().SetItem(row, "rating", rt::Value::Real(v)), 1);
-        }
-        host.AddRows({{"6"}});
+        AddDoubleRows(host, {1e38, 1e308, 1e-300, 2.5, 0});
         host.ClickFilterBox();
         CustomFilter(host, c.column, {c.condition});
         EXPECT_TRUE(host.message_boxes().calls().empty());
@@ -379,13 +385,7 @@ TEST(CheckedValuesRoad, OkFiltersEachKindOnTheValuesTicked) {
 // Numbers a decimal cannot hold each have their own entry, and unticking another keeps their rows.
 TEST(CheckedValuesRoad, NumbersBeyondTheDecimalKeepTheirRows) {
     UserRoadHost host(kKindsGrid);
-    const double scores[] = {1e38, 2.5e300, 1e-20, 0, 1e38};
-    int id = 0;
-    for (double score : scores) {
-        const int64_t row = host.AddRows({{std::to_string(++id)}});
-        ASSERT_EQ(host.engine().SetItem(row, "score", rt::Value::Double(score)), 1);
-    }
-    host.AddRows({{"6"}});
+    AddDoubleRows(host, {1e38, 2.5e300, 1e-20, 0, 1e38});
     host.ClickFilterBox();
     host.OpenPanel("score");
     EXPECT_EQ(host.ListedChecks(), "(Blank):1,0:1,1e-20:1,1e+38:1,2.5e+300:1");
