@@ -57,10 +57,14 @@ void u_vandrelmark_checkbox::constructor_script() {
 }
 
 long u_vandrelmark_checkbox::clicked_script() {
-    iu_vandrelmark->checked = Checked;
+    // The host's ue_init, or the host while the restore prompt waits, may close the window with the box:
+    // the service is kept here, and the box shows its state only while the box is there.
+    const std::shared_ptr<n_cst_vandrelmark> service = iu_vandrelmark;
+    const rt::ui::Ref<u_vandrelmark_checkbox> self(this);
+    service->checked = Checked;
     ue_init();
-    const long result = iu_vandrelmark->ue_clicked();
-    Checked = iu_vandrelmark->checked;
+    const long result = service->ue_clicked();
+    if (IsValid(self)) Checked = service->checked;
     return result;
 }
 

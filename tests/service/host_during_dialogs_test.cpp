@@ -110,6 +110,42 @@ TEST(HostDuringRestorePrompt, TheWindowClosedWithTheDataWindowLeavesTheServiceOf
     }
 }
 
+// The user clicks the check box and the host closes the window that holds it, the DataWindow and the box:
+// in the box's ue_init, or while the restore prompt waits when switching off. The box's click ends there;
+// the service the host keeps is off and the keyboard is with a live object.
+TEST(HostDuringTheBoxsClick, TheWindowClosedWithTheBoxEndsTheClick) {
+    const struct {
+        const char* label;
+        bool on;       // the click switches on
+        bool in_init;  // the window closes in ue_init, not while the restore prompt waits
+    } cases[] = {
+        {"switching on, the window closed in ue_init", true, true},
+        {"switching off, the window closed in ue_init", false, true},
+        {"switching off, the window closed while the restore prompt waits", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        UserRoadHost host(UserRoadHost::AddOnGrid{});
+        if (!c.on) SwitchOnFiltered(host);
+        const std::shared_ptr<n_cst_vandrelmark> service = host.filter().iu_vandrelmark;
+        const rt::ui::Ref<rt::ui::Window> window(&host.window());
+        if (c.in_init) {
+            host.filter().ue_init.Bind([&host] { rt::ui::Close(host.window()); });
+        } else {
+            host.driver().Then([&](rt::ui::Window& w) {
+                rt::ui::Ref<rt::ui::Window> prompt(&w);
+                rt::ui::Close(host.window());
+                if (rt::ui::IsValid(prompt)) Answer(w, true);
+            });
+        }
+        host.ClickFilterBox();
+        EXPECT_FALSE(rt::ui::IsValid(window));
+        EXPECT_FALSE(service->switched_on());
+        EXPECT_FALSE(rt::ui::IsValid(service->iu_vandrelmark_dropdown));
+        EXPECT_TRUE(FocusIsLive());
+    }
+}
+
 // The user opens the custom filter dialog from the predefined menu of emp_name; meanwhile the host acts.
 TEST(HostDuringCustomDialog, TheKeyboardEndsWithALiveObject) {
     const struct {
