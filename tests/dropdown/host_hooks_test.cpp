@@ -1,7 +1,7 @@
-// The host's hook after each filter (ue_postfilter) may put the panel away, switch the service off or
-// destroy the DataWindow. Every way a filter reaches the service and comes back to the panel (OK, the
-// clear row, the quick filter, the month filter, the custom filter) then stops touching what is gone,
-// leaves the applied filter as the hook left it, and the keyboard with a live object.
+// The host's hook after each filter (ue_postfilter) may put the panel away, switch the service off,
+// destroy the DataWindow or close the window. Every way a filter reaches the service and comes back to the
+// panel (OK, the clear row, the quick filter, the month filter, the custom filter) then stops touching
+// what is gone, leaves the applied filter as the hook left it, and the keyboard with a live object.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,7 +28,7 @@ struct Road {
     bool user;                                  // the user acts, and the keyboard goes back to the host
 };
 
-enum class Hook { ClosePanel, SwitchOff, DestroyDataWindow };
+enum class Hook { ClosePanel, SwitchOff, DestroyDataWindow, CloseWindow };
 
 TEST(HostHookAfterAFilter, EveryRoadStopsAtWhatTheHookTookAway) {
     const Road roads[] = {
@@ -69,6 +69,7 @@ TEST(HostHookAfterAFilter, EveryRoadStopsAtWhatTheHookTookAway) {
         {"a hook closing the panel", Hook::ClosePanel},
         {"a hook switching the service off", Hook::SwitchOff},
         {"a hook destroying the DataWindow", Hook::DestroyDataWindow},
+        {"a hook closing the window", Hook::CloseWindow},
     };
     for (const Road& road : roads) {
         for (const auto& h : hooks) {
@@ -92,9 +93,14 @@ TEST(HostHookAfterAFilter, EveryRoadStopsAtWhatTheHookTookAway) {
                     case Hook::DestroyDataWindow:
                         rt::ui::Destroy(host.dw());
                         break;
+                    case Hook::CloseWindow:
+                        rt::ui::Close(host.window());
+                        break;
                 }
                 return 1L;
             });
+            const std::shared_ptr<n_cst_vandrelmark> service = host.filter().iu_vandrelmark;
+            const rt::ui::Ref<rt::ui::Window> window(&host.window());
             road.act(host);
             EXPECT_EQ(calls, 1) << "the filter reached the service";
             if (road.closes) {
@@ -120,6 +126,10 @@ TEST(HostHookAfterAFilter, EveryRoadStopsAtWhatTheHookTookAway) {
                     break;
                 case Hook::DestroyDataWindow:
                     EXPECT_FALSE(rt::ui::IsValid(host.service().idw_dw));
+                    break;
+                case Hook::CloseWindow:
+                    EXPECT_FALSE(rt::ui::IsValid(window));
+                    EXPECT_FALSE(rt::ui::IsValid(service->idw_dw));
                     break;
             }
         }
