@@ -56,7 +56,8 @@ struct Pattern {
 };
 
 // Header buttons, 16 x 16: a frame; the left half tells the filter (a funnel), the right half the sort
-// direction (a blue arrow); a small drop-down arrow fills a half that has nothing to tell. A column that is
+// direction (a blue arrow); a drop-down arrow fills a half that has nothing to tell, as large as that half
+// has room for (beside the sort arrow, as high as the plain one and a column narrower). A column that is
 // neither filtered nor sorted shows one large drop-down arrow.
 const std::vector<std::string_view> kHeaderPlain = {
     "oooooooooooooooo",  //
@@ -104,10 +105,10 @@ const std::vector<std::string_view> kHeaderSortedUp = {
     "o.........bbb..o",  //
     "o........bbbbb.o",  //
     "o..........b...o",  //
-    "o.#####....b...o",  //
-    "o..###.....b...o",  //
-    "o...#......b...o",  //
-    "o..........b...o",  //
+    "o.#######..b...o",  //
+    "o..#####...b...o",  //
+    "o...###....b...o",  //
+    "o....#.....b...o",  //
     "o..........b...o",  //
     "o..........b...o",  //
     "o..............o",  //
@@ -123,10 +124,10 @@ const std::vector<std::string_view> kHeaderSortedDown = {
     "o..........b...o",  //
     "o..........b...o",  //
     "o..........b...o",  //
-    "o.#####....b...o",  //
-    "o..###.....b...o",  //
-    "o...#......b...o",  //
-    "o........bbbbb.o",  //
+    "o.#######..b...o",  //
+    "o..#####...b...o",  //
+    "o...###....b...o",  //
+    "o....#...bbbbb.o",  //
     "o.........bbb..o",  //
     "o..........b...o",  //
     "o..............o",  //

@@ -65,7 +65,13 @@ void PaintDropDown(QPainter& p, const DataWindowControl& dw, const PaintContext&
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
     p.fillRect(box, QColor(255, 255, 255));
+    // The rows lie inside the list's border of one pixel, as a DataWindow's content lies inside its
+    // control's border, not under it.
+    p.save();
+    p.setClipRect(box.adjusted(1, 0, -1, 0), Qt::IntersectClip);
+    p.translate(1, 0);
     PaintListRows(p, *v.list, rows, ctx);
+    p.restore();
     PaintScrollBar(p, bar);
     p.setPen(QColor(100, 100, 100));
     p.setBrush(Qt::NoBrush);

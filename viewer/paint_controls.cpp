@@ -11,6 +11,7 @@
 #include "platform/ui/drawing.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/user_object.h"
+#include "viewer/check_mark.h"
 #include "viewer/colors.h"
 #include "viewer/paint_datawindow.h"
 #include "viewer/pixels.h"
@@ -117,7 +118,11 @@ void PaintBox(QPainter& p, const rt::ui::TextControl& c, bool checked, QStyle::P
     opt.palette = TextPalette(c);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    QApplication::style()->drawPrimitive(indicator, &opt, &p, nullptr);
+    if (indicator == QStyle::PE_IndicatorCheckBox) {
+        PaintCheckBoxIndicator(p, opt, checked);
+    } else {
+        QApplication::style()->drawPrimitive(indicator, &opt, &p, nullptr);
+    }
     const QFont font = ControlFont(c.FaceName, c.TextSize, c.Weight);
     p.setFont(font);
     const bool enabled = rt::ui::IsEnabledInTree(c);

@@ -13,6 +13,7 @@
 #include "platform/ui/context.h"
 #include "platform/ui/graphic.h"
 #include "viewer/cell_text.h"
+#include "viewer/check_mark.h"
 #include "viewer/colors.h"
 #include "viewer/datawindow_chrome.h"
 #include "viewer/paint_edit.h"
@@ -283,9 +284,8 @@ void PaintColumn(const DwPaint& d, const DwObject& o, int64_t row, const QRect& 
         opt.rect = QRect(r.left() + 1, r.top() + (r.height() - side) / 2, side, side);
         opt.state = QStyle::State_Enabled;
         const bool checked = item && !item->is_null() && rt::ToText(*item) == on;
-        opt.state |= checked ? QStyle::State_On : QStyle::State_Off;
         opt.palette = QApplication::palette();
-        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &d.p, nullptr);
+        PaintCheckBoxIndicator(d.p, opt, checked);
         return;
     }
     if (rt::dw::EqualsNoCase(o.Get("bitmapname", row), "yes")) {

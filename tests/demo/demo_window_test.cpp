@@ -511,6 +511,86 @@ TEST_F(DemoWindow, OnASmallScreenTheWindowOpensFittedAndLaidOut) {
     EXPECT_EQ(w->dw_1->Y + w->dw_1->Height, w->WorkSpaceHeight() - w_demo::kMargin);
 }
 
+// The bounding box of the pixels of `r` darker than `lightness`; empty when there are none.
+QRect DarkerThan(const QImage& image, const QRect& r, int lightness) {
+    QRect box;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (image.pixelColor(x, y).lightness() < lightness) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// The panel's check boxes, "(Select All)" and the value list's, all checked: each mark lies in the middle
+// of its box, clear of the frame.
+TEST_F(DemoWindow, CheckMarksLieInsideTheirBoxes) {
+    ClickOn(*window->cbx_filter);
+    ClickOn(dw(), "b_vandrelmark5", 0);
+    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    ASSERT_TRUE(panel && panel->Visible);
+    const QImage image = view.Render(*window);
+    // Where each box lies: the left end of the check box, the check cell of each list row.
+    std::vector<std::pair<std::string, QRect>> boxes;
+    const rt::ui::Point select_all = panel->cbx_1->WindowPosition();
+    boxes.emplace_back("(Select All)", PixelRect(select_all.x, select_all.y, 90, panel->cbx_1->Height));
+    rt::ui::DataWindowControl& list = *panel->dw_vandrelmark;
+    const rt::ui::Point at = list.WindowPosition();
+    for (int64_t row = 1; row <= list.engine().RowCount(); ++row) {
+        if (row == list.engine().GetRow()) continue;  // its focus rectangle runs along the box
+        const auto cell = list.ObjectArea("check", row);
+        ASSERT_TRUE(cell.has_value());
+        boxes.emplace_back(*list.engine().GetItemString(row, "item"),
+                           PixelRect(at.x + cell->x, at.y + cell->y, cell->width, cell->height));
+    }
+    for (const auto& [label, place] : boxes) {
+        SCOPED_TRACE(label);
+        // The box is 13 pixels square at the left, in the middle down: look a pixel around it, not at the
+        // text beside it or the row's focus rectangle.
+        const QRect around(place.left(), place.center().y() - 7, 15, 15);
+        const QRect frame = DarkerThan(image, around, 225);
+        ASSERT_GE(frame.width(), 11) << "the box";
+        const QRect mark = DarkerThan(image, frame.adjusted(1, 1, -1, -1), 200);
+        ASSERT_FALSE(mark.isEmpty()) << "checked";
+        EXPECT_TRUE(frame.adjusted(2, 2, -2, -2).contains(mark))
+            << "a white pixel between the mark and the frame";
+        EXPECT_EQ(mark.top() - frame.top(), frame.bottom() - mark.bottom()) << "in the middle down";
+        EXPECT_EQ(mark.left() - frame.left(), frame.right() - mark.right()) << "and across";
+    }
+}
+
+// A column sorted from its panel: its header button shows the sort arrow beside a drop-down arrow about as
+// large as the plain buttons' own.
+TEST_F(DemoWindow, ASortedColumnsButtonShowsAFullDropDownArrow) {
+    ClickOn(*window->cbx_filter);
+    ClickOn(dw(), "b_vandrelmark5", 0);
+    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    ASSERT_TRUE(panel && panel->Visible);
+    ClickOn(*panel->dw_buttons, "buttonname", 1);  // Sort A to Z
+    ASSERT_FALSE(panel->Visible);
+    const QImage image = view.Render(*window);
+    const rt::ui::Point at = dw().WindowPosition();
+    // The dark grey ink of a button's picture: its drop-down arrow, not the blue sort arrow.
+    auto arrow = [&](const std::string& button) {
+        const auto area = dw().ObjectArea(button);
+        const QRect r = PixelRect(at.x + area->x, at.y + area->y, area->width, area->height);
+        QRect ink;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::max({c.red(), c.green(), c.blue()}) < 80) ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    };
+    const QRect plain = arrow("b_vandrelmark1"), sorted = arrow("b_vandrelmark5");
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_EQ(sorted.height(), plain.height());
+    EXPECT_GE(sorted.width(), plain.width() - 1);
+}
+
 // The custom filter dialog as "Begins With..." opens it, used as a person does: a click into the value and
 // typed letters, a click on the operator's arrow; the screenshot then shows both, the list reaching past
 // the dialog's bottom. A click in the list picks "contains", more typing, Enter.
@@ -641,6 +721,58 @@ TEST_F(CustomFilterDialog, AScreenshotShowsTheTypedValueAndTheOpenOperatorList) 
     EXPECT_GT(grid.RowCount(), 0);
     EXPECT_EQ(grid.Find("customer <> 'Kestrel Aviation'", 1, grid.RowCount()), 0)
         << "contains Kestr?l: " << grid.Describe("DataWindow.Table.Filter");
+}
+
+// The first column of `r` in `image` that holds ink (pixels of a lightness far from `background`'s),
+// or -1.
+int FirstInk(const QImage& image, const QRect& r, const QColor& background) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 90) return x;
+        }
+    }
+    return -1;
+}
+
+// The operator list dropped from its cell: its border lies around the rows, not over them, and each text
+// begins inside its object where the list's design places it, right of the border.
+TEST_F(CustomFilterDialog, TheOperatorListsTextsStandOffItsBorder) {
+    OpenFromTheMenu("Begins With...", [&](w_vandrelmark_custom& dialog) {
+        const rt::ui::DataWindowControl::Area arrow =
+            rt::ui::DataWindowControl::DropDownArrowArea(*dialog.dw_filter1->ObjectArea("item", 1));
+        ClickOn(*dialog.dw_filter1, arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+        const rt::ui::DataWindowControl::DropDownView list = dialog.dw_filter1->DropDown();
+        ASSERT_TRUE(list.open);
+        const std::optional<viewer::Viewer::DropDownPicture> picture = view.RenderDropDown();
+        ASSERT_TRUE(picture.has_value());
+        const QImage& image = picture->image;
+        const QColor border = image.pixelColor(0, image.height() / 2);
+        ASSERT_LT(border.lightness(), 160) << "the list's border at its left edge";
+        // The text column's place in the list's design, right of the border; a text begins inside its
+        // object, never on its edge.
+        const int text_x = 1 + viewer::PxX(std::stoi(list.list->Describe("displaytext.x")));
+        int texts = 0;
+        for (int64_t i = 0; i < list.rows_shown; ++i) {
+            const int64_t row = list.first_row + i;
+            const std::string text = *list.list->GetItemString(row, "displaytext");
+            SCOPED_TRACE(text);
+            const int top = viewer::PxY(list.header_height + i * list.row_height);
+            const int bottom = std::min(viewer::PxY(list.header_height + (i + 1) * list.row_height) - 1,
+                                        image.height() - 2);  // above the border's bottom line
+            const QColor background = image.pixelColor(image.width() / 2, top);
+            if (row == list.current_row) {
+                EXPECT_EQ(background, QApplication::palette().color(QPalette::Highlight))
+                    << "the current row";
+                EXPECT_EQ(image.pixelColor(0, (top + bottom) / 2), border) << "the border beside it";
+                EXPECT_EQ(image.pixelColor(1, (top + bottom) / 2), background) << "and the highlight within";
+            }
+            if (text.empty()) continue;
+            ++texts;
+            EXPECT_GE(FirstInk(image, QRect(1, top, image.width() / 2, bottom - top + 1), background),
+                      text_x + 1);
+        }
+        EXPECT_GT(texts, 5);
+    });
 }
 
 // The demo with --grouped: the orders grouped by region.

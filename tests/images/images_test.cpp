@@ -89,6 +89,58 @@ TEST(ImagesTest, EveryNameIsAValidBitmapOfItsDesignSize) {
     }
 }
 
+// The bounding box of the pixels of `colour` in the left `columns` columns of a header picture.
+struct Box {
+    int left = 99, top = 99, right = -1, bottom = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+Box InkIn(const std::vector<uint8_t>& bmp, int columns, Rgb colour) {
+    Box box;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (!(PixelOf(bmp, x, y) == colour)) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                   std::max(box.bottom, y)};
+        }
+    }
+    return box;
+}
+
+TEST(ImagesTest, TheSortedPicturesDropArrowIsAsLargeAsThereIsRoomForBesideTheSortArrow) {
+    const std::filesystem::path dir(kImagesDir);
+    const Rgb ink{40, 40, 40}, blue{0, 95, 184};
+    const Box plain = InkIn(ReadFile(dir / "VL_DownArrow_VL6.bmp"), 16, ink);
+    ASSERT_GE(plain.width(), 7);
+    for (const char* name : {"VL_SortedUp_VL6.bmp", "VL_SortedDown_VL6.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> bmp = ReadFile(dir / name);
+        const Box arrow = InkIn(bmp, 16, ink);
+        EXPECT_EQ(arrow.height(), plain.height());
+        EXPECT_GE(arrow.width(), plain.width() - 1);
+        // No pixel of the drop arrow touches one of the sort arrow, not even at a corner.
+        for (int y = arrow.top; y <= arrow.bottom; ++y) {
+            for (int x = arrow.left; x <= arrow.right; ++x) {
+                if (!(PixelOf(bmp, x, y) == ink)) continue;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx)
+                        EXPECT_FALSE(PixelOf(bmp, x + dx, y + dy) == blue) << x << "," << y;
+                }
+            }
+        }
+        // Each row of the drop arrow two pixels narrower than the one above: a triangle, as the plain one.
+        for (int y = arrow.top + 1; y <= arrow.bottom; ++y) {
+            const auto row_width = [&](int row) {
+                int n = 0;
+                for (int x = arrow.left; x <= arrow.right; ++x)
+                    n += PixelOf(bmp, x, row) == ink;
+                return n;
+            };
+            EXPECT_EQ(row_width(y), row_width(y - 1) - 2) << "row " << y;
+        }
+    }
+}
+
 TEST(ImagesTest, BothSpellingsOfTheCheckMarkShowTheSamePicture) {
     const std::filesystem::path dir(kImagesDir);
     EXPECT_EQ(ReadFile(dir / "VL_CheckMark_VL.bmp"), ReadFile(dir / "VL_checkmark_VL.bmp"));
