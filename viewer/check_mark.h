@@ -1,6 +1,6 @@
 // A check box's box as the runtime shows it: the style's empty box, and in it, when checked, the runtime's
-// own check mark, a tick seven pixels square that keeps clear of the box's frame at every size the runtime
-// draws (the style's own mark, drawn for larger boxes, reaches the frame of a 13-pixel one).
+// own check mark, a tick seven pixels square in the middle of the box, clear of its frame (the style's own
+// mark, drawn for its larger box, sits low and to the left in the runtime's 13-pixel one).
 #pragma once
 
 #include <QPainter>

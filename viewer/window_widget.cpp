@@ -67,13 +67,14 @@ WindowWidget::WindowWidget(Viewer& viewer, rt::ui::Window& window) : viewer_(vie
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
-    if (window.window_type() == rt::ui::WindowType::Response) {
+    const bool dialog = window.window_type() == rt::ui::WindowType::Response;
+    if (dialog) {
         setWindowFlags(kDialogFlags);
         setWindowModality(Qt::ApplicationModal);
     }
     if (!window.TitleBar) setWindowFlag(Qt::FramelessWindowHint);
-    if (window.window_type() == rt::ui::WindowType::Response && window.ParentWindow())
-        DialogOf(*this, viewer.WidgetFor(*window.ParentWindow()));
+    // Last: it makes the native window, which takes the flags above.
+    if (dialog && window.ParentWindow()) DialogOf(*this, viewer.WidgetFor(*window.ParentWindow()));
     size_report_.setSingleShot(true);
     size_report_.setInterval(kSizeReportMs);
     QObject::connect(&size_report_, &QTimer::timeout, this, [this] { ReportSize(); });

@@ -47,6 +47,11 @@ class DemoWindow : public ::testing::Test {
         EXPECT_TRUE(rt::ui::IsValid(window)) << error;
     }
     rt::ui::DataWindowControl& dw() { return *window->dw_1; }
+    // The add-on's panel, or nullptr while the add-on has not been switched on.
+    vandrelmark::u_vandrelmark_dropdown* Panel() {
+        return dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
+            window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    }
     // Whether the object's area at `row` of `control` (the grid by default) holds text: pixels much darker
     // than the white rows.
     bool Inked(const QImage& image, std::string_view object, int64_t row) {
@@ -229,8 +234,7 @@ TEST_F(DemoWindow, TheFilterCheckBoxFiltersThroughThePanel) {
     ASSERT_NE(dw().engine().Describe(status_button + ".x"), "!") << "a header button over every column";
 
     ClickOn(dw(), status_button, 0);
-    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    auto* panel = Panel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->Visible) << "the panel opened under the button";
     rt::dw::DataWindow& list = panel->dw_vandrelmark->engine();
@@ -274,8 +278,7 @@ TEST_F(DemoWindow, TheFilterCheckBoxFiltersThroughThePanel) {
 TEST_F(DemoWindow, AGripResizeShowsEveryValueThatFits) {
     ClickOn(*window->cbx_filter);
     ClickOn(dw(), "b_vandrelmark2", 0);  // Customer: 24 names, more than the list shows at first
-    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    auto* panel = Panel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->Visible);
     rt::ui::DataWindowControl& list = *panel->dw_vandrelmark;
@@ -337,8 +340,7 @@ TEST_F(DemoWindow, TheRestorePromptCentresItsMessageLines) {
 TEST_F(DemoWindow, ResizingAColumnUnderTheOpenPanelGivesTheKeysToTheGrid) {
     ClickOn(*window->cbx_filter);
     ClickOn(dw(), "b_vandrelmark5", 0);
-    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    auto* panel = Panel();
     ASSERT_TRUE(panel && panel->Visible);
     ASSERT_EQ(rt::ui::GetFocus(), panel->dw_buttons);
 
@@ -390,8 +392,7 @@ TEST_F(DemoWindow, ComingBackFromAnotherApplicationGivesTheKeysToTheGrid) {
         ClickOn(dw(), "customer", 3);
         ASSERT_EQ(dw().engine().GetRow(), 3);
         ClickOn(dw(), "b_vandrelmark2", 0);
-        auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-            window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+        auto* panel = Panel();
         ASSERT_TRUE(panel && panel->Visible);
         rt::ui::Object* keyboard = panel;
         if (c.menu) {
@@ -428,8 +429,7 @@ TEST_F(DemoWindow, ComingBackFromAnotherApplicationGivesTheKeysToTheGrid) {
 TEST_F(DemoWindow, ResizingTheWindowLaysTheGridOutForTheNewSize) {
     ClickOn(*window->cbx_filter);
     ClickOn(dw(), "b_vandrelmark5", 0);
-    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    auto* panel = Panel();
     ASSERT_TRUE(panel && panel->Visible);
     EXPECT_FALSE(viewer::HorizontalScrollBar(dw())) << "every column fits the first size";
     const int64_t rows_before = dw().VisibleRowCount();
@@ -527,8 +527,7 @@ QRect DarkerThan(const QImage& image, const QRect& r, int lightness) {
 TEST_F(DemoWindow, CheckMarksLieInsideTheirBoxes) {
     ClickOn(*window->cbx_filter);
     ClickOn(dw(), "b_vandrelmark5", 0);
-    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    auto* panel = Panel();
     ASSERT_TRUE(panel && panel->Visible);
     const QImage image = view.Render(*window);
     // Where each box lies: the left end of the check box, the check cell of each list row.
@@ -565,8 +564,7 @@ TEST_F(DemoWindow, CheckMarksLieInsideTheirBoxes) {
 TEST_F(DemoWindow, ASortedColumnsButtonShowsAFullDropDownArrow) {
     ClickOn(*window->cbx_filter);
     ClickOn(dw(), "b_vandrelmark5", 0);
-    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    auto* panel = Panel();
     ASSERT_TRUE(panel && panel->Visible);
     ClickOn(*panel->dw_buttons, "buttonname", 1);  // Sort A to Z
     ASSERT_FALSE(panel->Visible);
@@ -601,8 +599,7 @@ class CustomFilterDialog : public DemoWindow {
     void OpenFromTheMenu(const char* text, const std::function<void(w_vandrelmark_custom&)>& inside) {
         ClickOn(*window->cbx_filter);
         ClickOn(dw(), "b_vandrelmark2", 0);
-        auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-            window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+        auto* panel = Panel();
         ASSERT_NE(panel, nullptr);
         ClickOn(*panel->dw_buttons, "buttonname", panel->dw_buttons->engine().RowCount());
         auto* menu = dynamic_cast<vandrelmark::u_vandrelmark_predeffilters*>(
@@ -807,8 +804,7 @@ TEST_F(GroupedDemoWindow, TheRegionsStayWholeThroughThePanelsSort) {
     ClickOn(*window->cbx_filter);
     ASSERT_TRUE(window->cbx_filter->Checked);
     ClickOn(dw(), "b_vandrelmark2", 0);
-    auto* panel = dynamic_cast<vandrelmark::u_vandrelmark_dropdown*>(
-        window->cbx_filter->iu_vandrelmark->iu_vandrelmark_dropdown.get());
+    auto* panel = Panel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->Visible);
     ClickOn(*panel->dw_buttons, "buttonname", 1);  // Sort A to Z
