@@ -291,7 +291,8 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // Asks through the restore prompt; the answer is Cancel's when the prompt gives none.
     s_vandrelmark_restore_parms AskToRestore();
     // Switching off: the header buttons and display-value fields that switching on created, destroyed
-    // whatever the DataWindow's columns are by now, and the panel objects closed.
+    // whatever the DataWindow's columns are by now, and the panel objects closed (the keyboard one of them
+    // held goes back to the DataWindow).
     void RemoveButtons();
     void RemovePanelObjects();
     void RemoveDisplayFields();

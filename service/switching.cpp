@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/dialog_classes.h"
+#include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "menus/u_vandrelmark_monthopts.h"
 #include "menus/u_vandrelmark_predeffilters.h"
@@ -212,6 +213,8 @@ void n_cst_vandrelmark::RemovePanelObjects() {
             holder->CloseUserObject(o);
         }
     }
+    // The keyboard the panel or a menu held (the host switched off meanwhile) goes back to the host.
+    FocusHostFromHidden(idw_dw);
 }
 
 namespace {
