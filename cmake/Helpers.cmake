@@ -28,6 +28,21 @@ macro(vm_add_subdirectories)
     endforeach()
 endmacro()
 
+# vm_layer_includes(TARGET DIR...): TARGET compiles, and its users compile, against a folder of the build
+# tree that holds links to the source folders DIR... only (platform/core, filterlogic, ...): the include
+# "platform/ui/window.h" in a target that may not see platform/ui is then a file not found.
+function(vm_layer_includes target)
+    set(root ${CMAKE_BINARY_DIR}/layers/${target})
+    foreach(dir ${ARGN})
+        get_filename_component(parent ${root}/${dir} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        if(NOT IS_SYMLINK ${root}/${dir})
+            file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+        endif()
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # vm_include_parts(): includes every *.cmake file of the current folder, so that each subsystem keeps its
 # benchmarks or fuzz targets in a file of its own (bench/expr.cmake, fuzz/dw.cmake).
 macro(vm_include_parts)

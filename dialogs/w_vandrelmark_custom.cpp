@@ -9,13 +9,13 @@
 #include <utility>
 
 #include "dialogs/dialog_classes.h"
-#include "dropdown/blank_text.h"
+#include "filterlogic/blank_text.h"
 #include "platform/core/strings.h"
 #include "platform/core/value.h"
 #include "platform/dw/syntax.h"
 #include "platform/ui/context.h"
 #include "platform/ui/message_box.h"
-#include "service/replace_all.h"
+#include "filterlogic/replace_all.h"
 #include "texts/language_table.h"
 
 namespace vandrelmark {

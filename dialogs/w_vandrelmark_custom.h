@@ -85,7 +85,7 @@ class w_vandrelmark_custom : public rt::ui::Window {
     // Case, both operators and values, And or Or, the value drop-downs on the value store with the blank
     // entry's text, the value column and display format of the column kind, and the picture display.
     long open_script();
-    // The service's replace-all (ReplaceAll, service/replace_all.h): 0.
+    // The service's replace-all (ReplaceAll, filterlogic/replace_all.h): 0.
     int of_replace(rt::NString& as_string, const rt::NString& as_old, const rt::NString& as_new) const;
     // Loads the dialog's texts from language column `ai_languagenumber` (2 English, 3 to 7 the further
     // languages; a null cell gives "") and puts them on the title, the controls and the operator display

@@ -7,9 +7,9 @@
 
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
-#include "service/modify_quoting.h"
+#include "filterlogic/modify_quoting.h"
 #include "service/n_cst_vandrelmark.h"
-#include "service/sort_items.h"
+#include "filterlogic/sort_items.h"
 
 namespace vandrelmark {
 

@@ -6,8 +6,8 @@
 
 #include "dialogs/dialog_classes.h"
 #include "dialogs/s_vandrelmark_parms.h"
-#include "dropdown/column_kinds.h"
-#include "dropdown/conditions.h"
+#include "filterlogic/column_kinds.h"
+#include "filterlogic/conditions.h"
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/core/strings.h"

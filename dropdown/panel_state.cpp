@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
-#include "service/replace_all.h"
+#include "filterlogic/replace_all.h"
 
 namespace vandrelmark {
 

@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "dialogs/s_vandrelmark_parms.h"
-#include "dropdown/conditions.h"
+#include "filterlogic/conditions.h"
 #include "platform/core/array.h"
 #include "platform/core/nullable.h"
 #include "platform/dw/datawindow.h"
@@ -217,7 +217,7 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     // outside 1 to the column count.
     int of_open(int32_t ai_colnum, const NString& as_colname, const NString& as_title,
                 const NString& as_coltype, const NString& as_columnfilter);
-    // The service's replace-all (ReplaceAll, service/replace_all.h): 0.
+    // The service's replace-all (ReplaceAll, filterlogic/replace_all.h): 0.
     int of_replace(NString& as_string, const NString& as_old, const NString& as_new);
     // Makes the pointer position (`ai_x`, `ai_y`) in the parent window the panel's bottom-right corner,
     // within the minimum size and the window's work space, and lays the controls out; 0.

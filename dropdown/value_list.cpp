@@ -6,11 +6,11 @@
 #include <cctype>
 #include <limits>
 
-#include "dropdown/blank_text.h"
-#include "dropdown/column_kinds.h"
-#include "dropdown/filter_text.h"
+#include "filterlogic/blank_text.h"
+#include "filterlogic/column_kinds.h"
+#include "filterlogic/filter_text.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
-#include "dropdown/value_collect.h"
+#include "filterlogic/value_collect.h"
 #include "platform/core/decimal.h"
 #include "platform/core/strings.h"
 #include "platform/dw/syntax.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "dataobjects/dataobjects.h"
-#include "dropdown/column_kinds.h"
-#include "dropdown/conditions.h"
+#include "filterlogic/column_kinds.h"
+#include "filterlogic/conditions.h"
 #include "platform/core/strings.h"
 #include "platform/dw/datawindow.h"
 #include "platform/dw/registry.h"

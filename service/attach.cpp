@@ -4,7 +4,7 @@
 
 #include "platform/ui/units.h"
 #include "service/n_cst_vandrelmark.h"
-#include "service/replace_all.h"
+#include "filterlogic/replace_all.h"
 
 namespace vandrelmark {
 

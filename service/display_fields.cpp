@@ -11,9 +11,9 @@
 #include "platform/core/strings.h"
 #include "platform/expr/expr.h"
 #include "platform/ui/text.h"
-#include "service/modify_quoting.h"
+#include "filterlogic/modify_quoting.h"
 #include "service/n_cst_vandrelmark.h"
-#include "service/sort_items.h"
+#include "filterlogic/sort_items.h"
 
 namespace vandrelmark {
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/strings.h"
 #include "service/n_cst_vandrelmark.h"
-#include "service/sort_items.h"
+#include "filterlogic/sort_items.h"
 
 namespace vandrelmark {
 

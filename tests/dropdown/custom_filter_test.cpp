@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogs/dialog_classes.h"
-#include "dropdown/conditions.h"
+#include "filterlogic/conditions.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/window.h"
 #include "tests/dropdown/custom_dialog_script.h"

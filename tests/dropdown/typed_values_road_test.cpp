@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dropdown/conditions.h"
+#include "filterlogic/conditions.h"
 #include "platform/ui/input.h"
 #include "tests/support/road_host.h"
 #include "tests/support/user_actions.h"

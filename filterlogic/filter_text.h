@@ -1,5 +1,5 @@
-// Text helpers of the filter building: the replace-all routine, the escaping of values written into a
-// filter expression and of texts written into a Modify command, and the cut of a header button's tooltip.
+// Text helpers of the filter building: the escaping of values written into a filter expression and of texts
+// written into a Modify command, and the cut of a header button's tooltip.
 //
 //   EscapeFilterValue("say \"hi\" ~");     // say ~"hi~" ~~
 //   TooltipCommand(3, "O'Brien");          // b_vandrelmark3.ToolTip.Tip='O~'Brien'
@@ -9,13 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "filterlogic/replace_all.h"
 #include "platform/core/nullable.h"
 
 namespace vandrelmark {
-
-// Replaces every occurrence of `old_text` in `s` by `new_text`, left to right and case-sensitively; the
-// search resumes after each inserted text. An empty `old_text` changes nothing.
-void ReplaceAll(std::string& s, std::string_view old_text, std::string_view new_text);
 
 // A value for a filter expression between double quotes: each "~" doubled first, then a tilde put before
 // each double quote, so the expression reads the value back exactly.

@@ -1,8 +1,8 @@
 // The month and quarter filters and the in-list of checked values, as texts and applied to a host table.
 #include <gtest/gtest.h>
 
-#include "dropdown/conditions.h"
-#include "tests/dropdown/filter_rows.h"
+#include "filterlogic/conditions.h"
+#include "tests/filterlogic/filter_rows.h"
 
 namespace vandrelmark {
 namespace {

@@ -1,7 +1,7 @@
 // The request each predefined row makes: the operator presets, the relative days (whole days on datetime
 // and timestamp columns), the calendar ranges seen from fixed days across week, month, quarter and year
 // boundaries, and the average rows.
-#include "menus/predefined_requests.h"
+#include "filterlogic/predefined_requests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The value texts of host items, and the two roads of collecting them into a value store.
-#include "dropdown/value_collect.h"
+#include "filterlogic/value_collect.h"
 
 #include <bit>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
 
-#include "dropdown/filter_text.h"
+#include "filterlogic/filter_text.h"
 #include "platform/core/column.h"
 #include "platform/core/decimal.h"
 #include "platform/core/string_pool.h"

@@ -1,20 +1,37 @@
 // Texts put between single quotes in Modify commands read back unchanged, also when they hold quotes and
 // tildes, and a Describe answer assigned back to an attribute with an expression keeps the expression.
-#include "service/modify_quoting.h"
+#include "filterlogic/modify_quoting.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/service/service_fixture.h"
+#include "tests/filterlogic/filter_rows.h"
 
 namespace vandrelmark::testing {
 namespace {
 
+// A DataWindow with two column objects whose attributes the commands write and Describe reads back.
+class ModifyQuotingTest : public ::testing::Test {
+  protected:
+    ModifyQuotingTest() {
+        dw_.SetDefinition(Def("d_quoting", R"srd(
+table(column=(type=long name=emp_id) column=(type=char(40) name=emp_name))
+column(band=detail id=1 x="9" y="8" height="76" width="300" name=emp_id )
+column(band=detail id=2 x="319" y="8" height="76" width="300" name=emp_name )
+)srd"));
+    }
+    rt::dw::DataWindow& dw() { return dw_; }
+    std::string Describe(const std::string& path) { return dw_.Describe(path); }
+
+  private:
+    rt::dw::DataStore dw_;
+};
+
 const char* const kTexts[] = {"plain", "O'Neil",       "~",          "~'", "''", "a~~b",
                               "end~",  "~t not a tab", "\"quoted\"", ""};
 
-TEST_F(ServiceTest, AnEscapedTextReadsBackUnchanged) {
+TEST_F(ModifyQuotingTest, AnEscapedTextReadsBackUnchanged) {
     for (const char* text : kTexts) {
         SCOPED_TRACE(text);
         ASSERT_EQ(dw().Modify("emp_name.tag='" + EscapeForSingleQuotes(text) + "'"), "");
@@ -22,7 +39,7 @@ TEST_F(ServiceTest, AnEscapedTextReadsBackUnchanged) {
     }
 }
 
-TEST_F(ServiceTest, AnAnswerAssignedBackKeepsItsValueOrExpression) {
+TEST_F(ModifyQuotingTest, AnAnswerAssignedBackKeepsItsValueOrExpression) {
     for (const char* text : kTexts) {
         SCOPED_TRACE(text);
         // The same text as a plain value, and inside an expression's string.

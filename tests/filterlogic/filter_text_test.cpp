@@ -1,11 +1,11 @@
 // The escaping of values and tooltips and the tooltip's cut, each read back by the engine that receives it.
-#include "dropdown/filter_text.h"
+#include "filterlogic/filter_text.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/strings.h"
 #include "platform/dw/datawindow.h"
-#include "tests/dropdown/filter_rows.h"
+#include "tests/filterlogic/filter_rows.h"
 
 namespace vandrelmark {
 namespace {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dropdown/column_kinds.h"
+#include "filterlogic/column_kinds.h"
 #include "platform/core/nullable.h"
 
 namespace vandrelmark {

@@ -1,9 +1,9 @@
 // Sort texts item by item, and expressions compared but for their spelling.
-#include "service/sort_items.h"
+#include "filterlogic/sort_items.h"
 
 #include <algorithm>
 
-#include "platform/ui/text.h"
+#include "platform/core/strings.h"
 
 namespace vandrelmark {
 
@@ -95,8 +95,8 @@ std::vector<SortItem> ReadSortItems(std::string_view sort) {
         const size_t blank = item.text.find_last_of(" \t\r\n");
         if (blank != std::string_view::npos) {
             const std::string_view word = item.text.substr(blank + 1);
-            if (rt::ui::EqualsIgnoringCase(word, "a") || rt::ui::EqualsIgnoringCase(word, "d")) {
-                item.descending = rt::ui::EqualsIgnoringCase(word, "d");
+            if (rt::text::EqualsAsciiNoCase(word, "a") || rt::text::EqualsAsciiNoCase(word, "d")) {
+                item.descending = rt::text::EqualsAsciiNoCase(word, "d");
                 item.expression = TrimBlanks(item.text.substr(0, blank));
             }
         }

@@ -1,18 +1,9 @@
-// Replace-all, escaping and the tooltip cut of the filter building.
-#include "dropdown/filter_text.h"
+// Escaping and the tooltip cut of the filter building.
+#include "filterlogic/filter_text.h"
 
 #include "platform/core/strings.h"
 
 namespace vandrelmark {
-
-void ReplaceAll(std::string& s, std::string_view old_text, std::string_view new_text) {
-    if (old_text.empty()) return;
-    size_t pos = s.find(old_text);
-    while (pos != std::string::npos) {
-        s.replace(pos, old_text.size(), new_text);
-        pos = s.find(old_text, pos + new_text.size());
-    }
-}
 
 std::string EscapeFilterValue(std::string_view value) {
     std::string out(value);

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "dropdown/column_kinds.h"
+#include "filterlogic/column_kinds.h"
 #include "platform/core/nullable.h"
 #include "platform/core/value.h"
 #include "platform/dw/datawindow.h"

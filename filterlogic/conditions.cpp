@@ -1,11 +1,11 @@
 // Builds the condition, month and checked-value filters of the panel.
-#include "dropdown/conditions.h"
+#include "filterlogic/conditions.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "dropdown/filter_text.h"
+#include "filterlogic/filter_text.h"
 #include "platform/core/datetime.h"
 #include "platform/core/decimal.h"
 #include "platform/core/strings.h"

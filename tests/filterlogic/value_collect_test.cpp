@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "dataobjects/dataobjects.h"
-#include "dropdown/column_kinds.h"
-#include "dropdown/value_collect.h"
+#include "filterlogic/column_kinds.h"
+#include "filterlogic/value_collect.h"
 #include "platform/dw/datawindow.h"
 #include "platform/dw/registry.h"
 

@@ -1,5 +1,5 @@
 // Escaping texts for the single quotes of Modify commands.
-#include "service/modify_quoting.h"
+#include "filterlogic/modify_quoting.h"
 
 namespace vandrelmark {
 

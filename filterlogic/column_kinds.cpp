@@ -1,5 +1,5 @@
 // The table of column kinds shared by the value list and the filter building.
-#include "dropdown/column_kinds.h"
+#include "filterlogic/column_kinds.h"
 
 #include <array>
 

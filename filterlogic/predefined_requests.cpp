@@ -1,6 +1,6 @@
 // The requests of the predefined filter menu's rows: the action table by key, the day and range searches,
 // and the two average rows.
-#include "menus/predefined_requests.h"
+#include "filterlogic/predefined_requests.h"
 
 #include <array>
 #include <string>

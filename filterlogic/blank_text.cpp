@@ -1,9 +1,9 @@
 // The blank text written into a value list's t_blank.
-#include "dropdown/blank_text.h"
+#include "filterlogic/blank_text.h"
 
 #include <string>
 
-#include "dropdown/filter_text.h"
+#include "filterlogic/filter_text.h"
 #include "platform/dw/syntax.h"
 
 namespace vandrelmark {

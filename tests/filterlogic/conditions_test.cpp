@@ -2,14 +2,14 @@
 // wildcards, blank values, Match Case and escapes; the requests that are refused; and each filter applied
 // to a host table, where the rows it keeps must be the rows whose values the value-list filter keeps in the
 // column's value store.
-#include "dropdown/conditions.h"
+#include "filterlogic/conditions.h"
 
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/strings.h"
-#include "tests/dropdown/filter_rows.h"
+#include "tests/filterlogic/filter_rows.h"
 
 namespace vandrelmark {
 namespace {

@@ -1,6 +1,6 @@
 // A sort text read item by item as the DataWindow reads it, and expressions told alike whatever their
 // spelling.
-#include "service/sort_items.h"
+#include "filterlogic/sort_items.h"
 
 #include <gtest/gtest.h>
 
