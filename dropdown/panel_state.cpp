@@ -32,7 +32,7 @@ rt::Value FlagValue(const rt::NInt& flag) {
 }  // namespace
 
 int u_vandrelmark_dropdown::of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& adw_dw,
-                                          const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox,
+                                          const rt::ui::Ref<n_cst_vandrelmark>& a_vandrelmark_checkbox,
                                           int32_t a_maxitems, int32_t ai_maxcol, bool ab_allowquicksort,
                                           const NString& as_defaulttiptext) {
     if (ai_maxcol > kMaxPanelColumns) return -1;

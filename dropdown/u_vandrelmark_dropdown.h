@@ -91,7 +91,7 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     NString is_coltype;
     NString is_defaulttiptext;  // the header button's tip for an unfiltered column
     NString is_colformat;       // the column's display format
-    std::shared_ptr<n_cst_vandrelmark> iu_vandrelmark_checkbox;  // the owning service
+    rt::ui::Ref<n_cst_vandrelmark> iu_vandrelmark_checkbox;  // the service that opened the panel, observed
     rt::ui::Ref<u_vandrelmark_predeffilters> iu_vandrelmark_predeffilters;
     rt::ui::Ref<u_vandrelmark_monthopts> iu_vandrelmark_monthopts;
     int32_t ii_colnum = 0;    // the column the panel is open for; indexes every per-column array
@@ -207,7 +207,7 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     // that resizing keeps, the parent window and its default buttons; 0. A second call replaces every
     // store and state. -1 (nothing changes) for more than kMaxPanelColumns columns.
     int of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& adw_dw,
-                      const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t a_maxitems,
+                      const rt::ui::Ref<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t a_maxitems,
                       int32_t ai_maxcol, bool ab_allowquicksort, const NString& as_defaulttiptext);
     // Filters the column on a month or quarter chosen in the month menu: 0, or -1 when refused.
     int of_monthfilter(const NString& as_filter1, const NString& as_parm1);

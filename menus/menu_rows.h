@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/core/nullable.h"
 #include "platform/dw/datawindow.h"
@@ -36,7 +35,7 @@ void PlaceBeside(rt::ui::UserObject& menu, const rt::ui::Control& anchor, int32_
 // and no row marked for columns 1 to `maxcol`.
 template <class Menu, class Service>
 void Initialize(Menu& menu, const rt::ui::Ref<rt::ui::DataWindowControl>& dw,
-                const std::shared_ptr<Service>& service, int32_t maxcol) {
+                const rt::ui::Ref<Service>& service, int32_t maxcol) {
     menu.Visible = false;
     menu.idw_dw = dw;
     menu.iu_vandrelmark_checkbox = service;

@@ -47,8 +47,8 @@ rt::NDec P::AverageOf(AverageState& state) {
         if (state.filter == "?") state.filter.clear();
         host->SetRedraw(false);
         NString filter = "";
-        auto service = iu_vandrelmark_checkbox.lock();
-        if (service && rt::ui::IsValid(service.get()) && service->maintainoriginalfilter) {
+        n_cst_vandrelmark* service = iu_vandrelmark_checkbox.get();
+        if (service && service->maintainoriginalfilter) {
             service->of_getoriginalfilter(filter);
         }
         dw.SetFilter(filter.IsNull() ? std::string_view() : std::string_view(*filter));

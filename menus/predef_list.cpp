@@ -45,7 +45,7 @@ std::string_view ListFilter(const rt::NString& coltype) {
 using P = u_vandrelmark_predeffilters;
 
 int P::of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& a_dw,
-                     const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol) {
+                     const rt::ui::Ref<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol) {
     menu_rows::Initialize(*this, a_dw, a_vandrelmark_checkbox, ai_maxcol);
     return 0;
 }

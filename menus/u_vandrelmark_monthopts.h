@@ -17,7 +17,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "platform/core/array.h"
@@ -65,7 +64,7 @@ class u_vandrelmark_monthopts : public rt::ui::UserObject {
     rt::UnboundedArray<int32_t> ii_selectedrow;  // per column, the row applied last; 0 none
     rt::ui::Ref<u_vandrelmark_dropdown> iu_vandrelmark_dropdown;
     // The filter service; observed, not owned, and not called.
-    std::weak_ptr<n_cst_vandrelmark> iu_vandrelmark_checkbox;
+    rt::ui::Ref<n_cst_vandrelmark> iu_vandrelmark_checkbox;
     rt::ui::Ref<u_vandrelmark_predeffilters> iu_vandrelmark_predeffilters;
     rt::ui::Ref<rt::ui::DataWindowControl> idw_dw;  // the host DataWindow
 
@@ -93,7 +92,7 @@ class u_vandrelmark_monthopts : public rt::ui::UserObject {
     // Hides the menu and keeps the host DataWindow and the service; no row is marked for columns 1 to
     // `ai_maxcol`; 0.
     int of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& a_dw,
-                      const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol);
+                      const rt::ui::Ref<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol);
     // Writes the rows' shown texts from column `ai_languagenumber` (2 English to 7) of the language table,
     // each row found by its key: 0, or -1 (nothing changes) for a column outside 2 to 7.
     int of_setlanguage(const NInt& ai_languagenumber);

@@ -18,7 +18,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -68,7 +67,7 @@ class u_vandrelmark_predeffilters : public rt::ui::UserObject {
     rt::UnboundedArray<int32_t> ii_selectedrow;  // per column, the row applied last; 0 none
     rt::ui::Ref<u_vandrelmark_dropdown> iu_vandrelmark_dropdown;
     // The filter service; observed, not owned (the host owns it).
-    std::weak_ptr<n_cst_vandrelmark> iu_vandrelmark_checkbox;
+    rt::ui::Ref<n_cst_vandrelmark> iu_vandrelmark_checkbox;
     rt::ui::Ref<u_vandrelmark_monthopts> iu_vandrelmark_monthopts;
     rt::ui::Ref<rt::ui::DataWindowControl> idw_dw;  // the host DataWindow
 
@@ -113,7 +112,7 @@ class u_vandrelmark_predeffilters : public rt::ui::UserObject {
     // Hides the menu and keeps the host DataWindow and the service; no row is marked for columns 1 to
     // `ai_maxcol`; 0.
     int of_initialize(const rt::ui::Ref<rt::ui::DataWindowControl>& a_dw,
-                      const std::shared_ptr<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol);
+                      const rt::ui::Ref<n_cst_vandrelmark>& a_vandrelmark_checkbox, int32_t ai_maxcol);
     // Keeps the panel: 0, or -1 (nothing changes) when `a_vandrelmark_dropdown` is not a live panel.
     int of_setdropdown(const rt::ui::Ref<rt::ui::UserObject>& a_vandrelmark_dropdown);
     // Keeps the quarter and month menu: 0, or -1 (nothing changes) when the object is not a live one.

@@ -19,8 +19,8 @@
 // attachment, column discovery, header buttons, the combined filter, pictures, display-value fields,
 // language, switching, header button presses, the quick filter.
 //
-// The service is shared: the host (or its check box) holds it, and while it is switched on the panel
-// holds it too, so a service created with rt::ui::Create ends with its last holder.
+// The host (or its check box) owns the service; the panel and the menus it opens observe it through a Ref
+// and call it while it lives, so a service held in any way can be switched on.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +58,7 @@ inline constexpr std::string_view kAverageFieldName = "vandrelmark_computed_aver
 // The highest column number a column filter may be stored for.
 inline constexpr int32_t kMaxColumnNumber = 32767;
 
-class n_cst_vandrelmark : public rt::ui::NonVisualObject,
-                          public std::enable_shared_from_this<n_cst_vandrelmark> {
+class n_cst_vandrelmark : public rt::ui::NonVisualObject {
   public:
     using NString = rt::NString;
     using NInt = rt::NInt;
@@ -149,9 +148,9 @@ class n_cst_vandrelmark : public rt::ui::NonVisualObject,
     // off after the restore prompt when the host asked for one. 0 when done; -1 when switching off was
     // cancelled in the prompt (the service stays on, `checked` true again) and when switching on finds no
     // parent window, no attached DataWindow or an add-on class not registered (nothing is created,
-    // `checked` false again). A service not made by rt::ui::Create, which its panel could not hold, and a
-    // DataWindow with a column or object bearing a name the service gives its own objects there (TakenName)
-    // refuse to switch on likewise, after a message box titled "Error" that says why. A service already in
+    // `checked` false again). A DataWindow with a column or object bearing a name the service gives its own
+    // objects there (TakenName) refuses to switch on likewise, after a message box titled "Error" that says
+    // why. A service already in
     // the requested state only re-places its buttons: 0. What the host does while the restore prompt is open
     // stands: a switching it made meanwhile ends the event (-1 when the service is on, 0 when off), and a
     // DataWindow destroyed meanwhile leaves nothing to keep on, so the service goes off whatever the answer.

@@ -51,8 +51,6 @@ u_vandrelmark_monthopts* n_cst_vandrelmark::MonthOpts() const {
 }
 
 long n_cst_vandrelmark::ue_clicked_script() {
-    // Closing the panel lets go of its hold on the service; the service stays until the event is done.
-    const std::shared_ptr<n_cst_vandrelmark> self = weak_from_this().lock();
     if (checked == ib_switchedon) {
         ue_positionbuttons();
         return 0;
@@ -116,15 +114,8 @@ long n_cst_vandrelmark::SwitchOn() {
         return -1;
     }
 
-    const std::shared_ptr<n_cst_vandrelmark> l_vandrelmark = weak_from_this().lock();
-    if (!l_vandrelmark) {
-        // The panel and the menus hold the service they work for; a service nobody shares cannot be held,
-        // and they would report filters they never apply.
-        rt::ui::MessageBox("Error",
-                           "The filter service was not created as a shared object and cannot be switched on");
-        checked = false;
-        return -1;
-    }
+    // The panel and the menus observe the service they work for.
+    const Ref<n_cst_vandrelmark> l_vandrelmark(this);
     if (!ib_customcolumns) of_getcolumns();
     // A name of the add-on's that the host's DataWindow uses already would stop the one Modify that creates
     // the buttons, every button with it, or put the host's object where the add-on reads its own.
@@ -267,7 +258,10 @@ long n_cst_vandrelmark::SwitchOff() {
 
     if (promptusertorestore && changed) {
         const int64_t switchings = il_switchings;
+        const Ref<n_cst_vandrelmark> self(this);
         const s_vandrelmark_restore_parms lstr_restore = AskToRestore();
+        // The host that owns the service may have destroyed it meanwhile: nothing is left to switch.
+        if (!rt::ui::IsValid(self)) return -1;
         if (rt::ui::IsValid(idw_dw)) idw_dw->SetFocus();
         // The prompt's modal loop runs the host's code: it may have switched the service itself, or
         // destroyed the DataWindow, meanwhile. A switching made meanwhile stands.

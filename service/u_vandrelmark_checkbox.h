@@ -12,9 +12,8 @@
 //   // the user clicks the box: the service is switched on
 //
 // The options are copied once, when the check box is constructed; later a host sets them on
-// iu_vandrelmark itself (in ue_init, for instance). The check box holds its service for its whole life and
-// never destroys it: the service ends with its last holder (the check box and, while the service is on,
-// the panel).
+// iu_vandrelmark itself (in ue_init, for instance). The check box owns its service, which ends with the box,
+// switched on or not (the panel and the menus only observe it).
 #pragma once
 
 #include <cstdint>

@@ -116,7 +116,7 @@ n_cst_vandrelmark& FilterBuildHost::AttachService() {
     for (int32_t n = 1; n <= service_->maxcol(); ++n)
         cmd += " " + *service_->of_createbutton(n, service_->is_title[n], service_->is_colname[n]);
     EXPECT_EQ(engine().Modify(cmd), "");
-    panel().iu_vandrelmark_checkbox = service_;  // as of_initialize keeps it
+    panel().iu_vandrelmark_checkbox = service_.get();  // as of_initialize keeps it
     return *service_;
 }
 

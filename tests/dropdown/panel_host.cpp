@@ -55,14 +55,14 @@ u_vandrelmark_dropdown& PanelHost::SwitchOn(const SwitchOnOptions& options) {
     }
 
     u_vandrelmark_dropdown& p = OpenPanel();
-    EXPECT_EQ(p.of_initialize(&dw(), service_, s.maxitems, s.maxcol(), s.allowquicksort, s.defaulttiptext),
+    EXPECT_EQ(p.of_initialize(&dw(), service_.get(), s.maxitems, s.maxcol(), s.allowquicksort, s.defaulttiptext),
               0);
     EXPECT_EQ(p.of_setlanguage(s.language_column()), 0);
     EXPECT_EQ(window().OpenUserObject(predef_, kPredefFiltersClassName), 1);
-    EXPECT_EQ(predef_->of_initialize(&dw(), service_, s.maxcol()), 0);
+    EXPECT_EQ(predef_->of_initialize(&dw(), service_.get(), s.maxcol()), 0);
     EXPECT_EQ(predef_->of_setlanguage(s.language_column()), 0);
     EXPECT_EQ(window().OpenUserObject(monthopts_, kMonthOptsClassName), 1);
-    EXPECT_EQ(monthopts_->of_initialize(&dw(), service_, s.maxcol()), 0);
+    EXPECT_EQ(monthopts_->of_initialize(&dw(), service_.get(), s.maxcol()), 0);
     EXPECT_EQ(monthopts_->of_setlanguage(s.language_column()), 0);
     const rt::ui::Ref<rt::ui::UserObject> panel_object(panel_.get());
     const rt::ui::Ref<rt::ui::UserObject> predef_object(predef_.get());

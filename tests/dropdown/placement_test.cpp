@@ -199,7 +199,7 @@ TEST(PlacementTest, ADataWindowNestedInContainersAddsTheirPositions) {
                                      "width=\"73\" name=b_vandrelmark6 )"),
               "");
     u_vandrelmark_dropdown& p = host.OpenPanel();
-    ASSERT_EQ(p.of_initialize(&nested, service, 10000, service->maxcol(), true, ""), 0);
+    ASSERT_EQ(p.of_initialize(&nested, service.get(), 10000, service->maxcol(), true, ""), 0);
     const int32_t dx = 10 + rt::ui::Tab::kPageX + 20 + 50;
     const int32_t dy = 15 + rt::ui::Tab::kPageY + 30 + 60;
     const int32_t x = 1786 + 73 - 1070 + dx + 8;

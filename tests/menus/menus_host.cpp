@@ -80,15 +80,15 @@ MenusHost::MenusHost(const MenusHostOptions& options)
     const int language = options.language_column;
     EXPECT_EQ(window().OpenUserObject(panel_, kDropdownClassName), 1);
     if (!panel_) return;
-    panel_->of_initialize(&dw(), service_, s.maxitems, s.maxcol(), s.allowquicksort, s.defaulttiptext);
+    panel_->of_initialize(&dw(), service_.get(), s.maxitems, s.maxcol(), s.allowquicksort, s.defaulttiptext);
     if (language != 0) panel_->of_setlanguage(language);
     EXPECT_EQ(window().OpenUserObject(predef_, kPredefFiltersClassName), 1);
     if (!predef_) return;
-    predef_->of_initialize(&dw(), service_, s.maxcol());
+    predef_->of_initialize(&dw(), service_.get(), s.maxcol());
     if (language != 0) predef_->of_setlanguage(language);
     EXPECT_EQ(window().OpenUserObject(months_, kMonthOptsClassName), 1);
     if (!months_) return;
-    months_->of_initialize(&dw(), service_, s.maxcol());
+    months_->of_initialize(&dw(), service_.get(), s.maxcol());
     if (language != 0) months_->of_setlanguage(language);
     panel_->of_setpredef(rt::ui::Ref<rt::ui::UserObject>(predef_.get()),
                          rt::ui::Ref<rt::ui::UserObject>(months_.get()));

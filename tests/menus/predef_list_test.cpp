@@ -148,7 +148,7 @@ TEST(PredefListTest, SetUpHidesTheMenuAndClearsEveryColumnsMark) {
     MenusHost host;
     u_vandrelmark_predeffilters& m = host.predef();
     EXPECT_EQ(m.idw_dw, &host.dw());
-    EXPECT_EQ(m.iu_vandrelmark_checkbox.lock(), host.service_ptr());
+    EXPECT_EQ(m.iu_vandrelmark_checkbox.get(), host.service_ptr().get());
     const int32_t columns = host.service().maxcol();
     ASSERT_EQ(columns, 14);
     ASSERT_EQ(m.ii_selectedrow.UpperBound(), columns);
@@ -159,7 +159,7 @@ TEST(PredefListTest, SetUpHidesTheMenuAndClearsEveryColumnsMark) {
         EXPECT_THAT(MarkedRows(m.dw_1->engine()), IsEmpty()) << c;
     }
     m.Visible = true;
-    EXPECT_EQ(m.of_initialize(&host.dw(), host.service_ptr(), 0), 0);
+    EXPECT_EQ(m.of_initialize(&host.dw(), host.service_ptr().get(), 0), 0);
     EXPECT_FALSE(m.Visible);
 }
 
@@ -229,7 +229,7 @@ TEST(PredefListTest, MarksSurviveHidingAndReopeningButNotANewSetUp) {
     m.Visible = false;
     m.of_setlist("decim", "salary", "Salary", 10);
     EXPECT_THAT(MarkedRows(m.dw_1->engine()), ElementsAre(8));
-    m.of_initialize(&host.dw(), host.service_ptr(), host.service().maxcol());
+    m.of_initialize(&host.dw(), host.service_ptr().get(), host.service().maxcol());
     m.of_setlist("decim", "salary", "Salary", 10);
     EXPECT_THAT(MarkedRows(m.dw_1->engine()), IsEmpty());
 }

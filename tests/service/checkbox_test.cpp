@@ -286,27 +286,20 @@ TEST_F(CheckboxTest, TheLanguageSetsTheCaptionAndTheServicesLanguage) {
     }
 }
 
-TEST_F(CheckboxTest, TheServiceOutlivesTheBoxWhileItIsOn) {
+TEST_F(CheckboxTest, TheServiceEndsWithTheBoxAlsoWhileItIsOn) {
     ClickBox();
     ASSERT_TRUE(service().switched_on());
     std::weak_ptr<n_cst_vandrelmark> held = box_->iu_vandrelmark;
+    const rt::ui::Ref<u_vandrelmark_dropdown> panel =
+        rt::ui::RefCast<u_vandrelmark_dropdown>(service().iu_vandrelmark_dropdown);
+    ASSERT_TRUE(rt::ui::IsValid(panel));
+    ASSERT_TRUE(rt::ui::IsValid(panel->iu_vandrelmark_checkbox));
     rt::ui::Destroy(*box_);
     box_ = nullptr;
-    std::shared_ptr<n_cst_vandrelmark> s = held.lock();
-    ASSERT_NE(s, nullptr) << "the panel holds it";
-    EXPECT_TRUE(s->switched_on()) << "destroying the box does not switch it off";
-    EXPECT_NE(Describe("b_vandrelmark1.x"), "!");
-
-    // Switched off through the panel's hold, it ends once its switching is over.
-    u_vandrelmark_dropdown* p = dynamic_cast<u_vandrelmark_dropdown*>(s->iu_vandrelmark_dropdown.get());
-    ASSERT_NE(p, nullptr);
-    s.reset();
-    ASSERT_FALSE(held.expired());
-    n_cst_vandrelmark& last = *p->iu_vandrelmark_checkbox;
-    last.checked = false;
-    EXPECT_EQ(last.ue_clicked(), 0);
-    EXPECT_TRUE(held.expired());
-    EXPECT_THAT(AddOnObjects(), IsEmpty());
+    EXPECT_TRUE(held.expired()) << "the box owns its service; the panel only observes it";
+    EXPECT_NE(Describe("b_vandrelmark1.x"), "!") << "destroying the box does not switch it off";
+    ASSERT_TRUE(rt::ui::IsValid(panel)) << "the panel objects stay on the window";
+    EXPECT_FALSE(rt::ui::IsValid(panel->iu_vandrelmark_checkbox)) << "and see that the service is gone";
 }
 
 TEST_F(CheckboxTest, AnOffServiceEndsWithTheBox) {

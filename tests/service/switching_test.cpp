@@ -91,13 +91,13 @@ TEST_F(SwitchingTest, SwitchingOnOpensTheLinkedPanelObjectsOnTheParentWindow) {
     EXPECT_FALSE(predef()->Visible);
     EXPECT_FALSE(months()->Visible);
 
-    EXPECT_EQ(p->iu_vandrelmark_checkbox, service_);
+    EXPECT_EQ(p->iu_vandrelmark_checkbox.get(), service_.get());
     EXPECT_EQ(p->idw_dw.get(), &host_.dw());
     EXPECT_EQ(p->column_count(), 14);
     EXPECT_EQ(p->is_defaulttiptext, "(Showing All)");
-    EXPECT_EQ(predef()->iu_vandrelmark_checkbox.lock(), service_);
+    EXPECT_EQ(predef()->iu_vandrelmark_checkbox.get(), service_.get());
     EXPECT_EQ(predef()->idw_dw.get(), &host_.dw());
-    EXPECT_EQ(months()->iu_vandrelmark_checkbox.lock(), service_);
+    EXPECT_EQ(months()->iu_vandrelmark_checkbox.get(), service_.get());
 
     // Cross-linked: the menus know the panel and each other, and the panel puts both away as it closes.
     EXPECT_EQ(predef()->iu_vandrelmark_dropdown.get(), p);
@@ -226,23 +226,27 @@ TEST(SwitchingWithoutTheClasses, NothingIsCreated) {
     EXPECT_NE(host.engine().Describe("b_vandrelmark1.x"), "!");
 }
 
-// A service made as a plain object, not by the runtime's object creation, cannot be held by its panel,
-// whose OK, Clear and menus would then report filters they never apply: it refuses to switch on.
-TEST_F(SwitchingTest, APlainServiceRefusesToSwitchOnAndSaysWhy) {
+// A service made as a plain object, not by the runtime's object creation, switches on as any other: its
+// panel and menus observe it, and a filter through the panel reaches it and the DataWindow.
+TEST_F(SwitchingTest, APlainServiceSwitchesOnAndItsPanelFiltersThroughIt) {
     n_cst_vandrelmark plain;
     ASSERT_EQ(plain.of_setdw(&host_.dw()), 0);
     plain.checked = true;
-    EXPECT_EQ(plain.ue_clicked(), -1);
-    EXPECT_FALSE(plain.checked);
-    EXPECT_FALSE(plain.switched_on());
-    ASSERT_EQ(host_.message_boxes().calls().size(), 1u);
-    EXPECT_EQ(host_.message_boxes().calls()[0].title, "Error");
-    EXPECT_EQ(host_.message_boxes().calls()[0].text,
-              "The filter service was not created as a shared object and cannot be switched on");
+    EXPECT_EQ(plain.ue_clicked(), 0);
+    EXPECT_TRUE(plain.checked);
+    EXPECT_TRUE(plain.switched_on());
+    EXPECT_TRUE(host_.message_boxes().calls().empty());
+    const auto* p = dynamic_cast<u_vandrelmark_dropdown*>(plain.iu_vandrelmark_dropdown.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->iu_vandrelmark_checkbox.get(), &plain);
+    EXPECT_EQ(plain.of_quickfilter("emp_name", rt::Value::String("Bob")), 0);
+    ASSERT_GT(dw().RowCount(), 0);
+    for (int64_t r = 1; r <= dw().RowCount(); ++r)
+        EXPECT_EQ(*dw().GetItemString(r, "emp_name"), "Bob");
+    plain.checked = false;
+    EXPECT_EQ(plain.ue_clicked(), 0);
     EXPECT_THAT(UserObjectsOn(host_.window()), IsEmpty());
     EXPECT_THAT(AddOnObjects(), IsEmpty());
-    EXPECT_EQ(plain.of_quickfilter("emp_name", rt::Value::String("Bob")), -1);
-    EXPECT_EQ(Describe("DataWindow.Table.Filter"), "?");
 }
 
 TEST_F(SwitchingTest, SwitchingOffRemovesEverythingSwitchingOnCreated) {
