@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "dialogs/button_close.h"
 #include "dialogs/dialog_classes.h"
 #include "filterlogic/blank_text.h"
 #include "platform/core/strings.h"
@@ -35,22 +36,22 @@ namespace {
 // The operators as both operator lists carry them, with the language rows of their display texts.
 struct OperatorText {
     const char* search;  // finds the operator's row by its key
-    int row;             // its display text's row in the language table
+    TextRow row;         // its display text's row in the language table
     std::string w_vandrelmark_custom::*text;
 };
 const std::array<OperatorText, 12> kOperatorTexts = {{
-    {"filtertype = 'equals'", 2, &w_vandrelmark_custom::is_equals},
-    {"filtertype = 'does not equal'", 3, &w_vandrelmark_custom::is_doesnotequal},
-    {"filtertype = 'is greater than'", 4, &w_vandrelmark_custom::is_isgreaterthan},
-    {"filtertype = 'is greater than or equal to'", 5, &w_vandrelmark_custom::is_isgreaterthanorequalto},
-    {"filtertype = 'is less than'", 6, &w_vandrelmark_custom::is_islessthan},
-    {"filtertype = 'is less than or equal to'", 7, &w_vandrelmark_custom::is_islessthanorequalto},
-    {"filtertype = 'begins with'", 8, &w_vandrelmark_custom::is_beginswith},
-    {"filtertype = 'does not begin with'", 9, &w_vandrelmark_custom::is_doesnotbeginwith},
-    {"filtertype = 'ends with'", 10, &w_vandrelmark_custom::is_endswith},
-    {"filtertype = 'does not end with'", 11, &w_vandrelmark_custom::is_doesnotendwith},
-    {"filtertype = 'contains'", 12, &w_vandrelmark_custom::is_contains},
-    {"filtertype = 'does not contain'", 13, &w_vandrelmark_custom::is_doesnotcontain},
+    {"filtertype = 'equals'", TextRow::Equals, &w_vandrelmark_custom::is_equals},
+    {"filtertype = 'does not equal'", TextRow::DoesNotEqual, &w_vandrelmark_custom::is_doesnotequal},
+    {"filtertype = 'is greater than'", TextRow::IsGreaterThan, &w_vandrelmark_custom::is_isgreaterthan},
+    {"filtertype = 'is greater than or equal to'", TextRow::IsGreaterThanOrEqualTo, &w_vandrelmark_custom::is_isgreaterthanorequalto},
+    {"filtertype = 'is less than'", TextRow::IsLessThan, &w_vandrelmark_custom::is_islessthan},
+    {"filtertype = 'is less than or equal to'", TextRow::IsLessThanOrEqualTo, &w_vandrelmark_custom::is_islessthanorequalto},
+    {"filtertype = 'begins with'", TextRow::BeginsWith, &w_vandrelmark_custom::is_beginswith},
+    {"filtertype = 'does not begin with'", TextRow::DoesNotBeginWith, &w_vandrelmark_custom::is_doesnotbeginwith},
+    {"filtertype = 'ends with'", TextRow::EndsWith, &w_vandrelmark_custom::is_endswith},
+    {"filtertype = 'does not end with'", TextRow::DoesNotEndWith, &w_vandrelmark_custom::is_doesnotendwith},
+    {"filtertype = 'contains'", TextRow::Contains, &w_vandrelmark_custom::is_contains},
+    {"filtertype = 'does not contain'", TextRow::DoesNotContain, &w_vandrelmark_custom::is_doesnotcontain},
 }};
 
 // Which value column a column kind shows, and whether Match Case and the picture display apply to it.
@@ -356,16 +357,16 @@ int w_vandrelmark_custom::of_setlanguage(const NInt& ai_languagenumber) {
         if (!lds_lang.ok()) return -1;
         for (const OperatorText& op : kOperatorTexts)
             this->*op.text = lds_lang.Text(op.row);
-        is_blank = lds_lang.Text(63);
-        is_and = lds_lang.Text(67);
-        is_cancel = lds_lang.Text(69);
-        is_customfilter = lds_lang.Text(72);
-        is_matchcase = lds_lang.Text(77);
-        is_ok = lds_lang.Text(79);
-        is_or = lds_lang.Text(80);
-        is_showrowswhere = lds_lang.Text(84);
-        is_useasterisk = lds_lang.Text(95);
-        is_usequestionmark = lds_lang.Text(96);
+        is_blank = lds_lang.Text(TextRow::Blank);
+        is_and = lds_lang.Text(TextRow::And);
+        is_cancel = lds_lang.Text(TextRow::Cancel);
+        is_customfilter = lds_lang.Text(TextRow::CustomFilter);
+        is_matchcase = lds_lang.Text(TextRow::MatchCase);
+        is_ok = lds_lang.Text(TextRow::Ok);
+        is_or = lds_lang.Text(TextRow::Or);
+        is_showrowswhere = lds_lang.Text(TextRow::ShowRowsWhere);
+        is_useasterisk = lds_lang.Text(TextRow::UseAsterisk);
+        is_usequestionmark = lds_lang.Text(TextRow::UseQuestionMark);
     }  // the table's DataStore is released here, before any text goes onto the window
 
     cb_ok->Text = is_ok;
@@ -413,9 +414,7 @@ long w_vandrelmark_custom::cb_ok_clicked() {
         rt::ui::MessageBox("Error", "Error in Filter Options, you must specify a Filter type");
         return 0;
     }
-    ib_buttonpressed = true;
-    rt::ui::CloseWithReturn(*this, is_returnparms);
-    return 0;
+    return CloseByButton(*this, ib_buttonpressed, is_returnparms);
 }
 
 long w_vandrelmark_custom::cb_cancel_clicked() {
@@ -426,17 +425,11 @@ long w_vandrelmark_custom::cb_cancel_clicked() {
     is_returnparms.parm5 = is_openparms.parm5;
     is_returnparms.parm9 = is_openparms.parm9;
     is_returnparms.parm8 = "CANCEL";
-    ib_buttonpressed = true;
-    rt::ui::CloseWithReturn(*this, is_returnparms);
-    return 0;
+    return CloseByButton(*this, ib_buttonpressed, is_returnparms);
 }
 
 long w_vandrelmark_custom::closequery_script() {
-    if (!ib_buttonpressed) {
-        cb_cancel->clicked.Post();
-        return 1;
-    }
-    return 0;
+    return RefuseCloseWithoutButton(ib_buttonpressed, *cb_cancel);
 }
 
 }  // namespace vandrelmark

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/button_close.h"
 #include "dialogs/dialog_classes.h"
 #include "dialogs/s_vandrelmark_restore_parms.h"
 #include "platform/core/strings.h"
@@ -116,13 +117,13 @@ int w_vandrelmark_prompt_to_restore::of_setlanguage(const rt::NInt& ai_languagen
         if (li_lang.IsNull()) return -1;
         LanguageTexts lds_lang(*li_lang);
         if (!lds_lang.ok()) return -1;
-        is_cancel = lds_lang.Text(69);
-        is_ok = lds_lang.Text(79);
-        is_restoreoriginalfilterdefinition = lds_lang.Text(81);
-        is_restoreoriginalsortorder = lds_lang.Text(82);
-        is_restoreoriginal = lds_lang.Text(83);
-        is_restoreoriginaldefinitions = lds_lang.Text(97);
-        is_youhavemadechanges = lds_lang.Text(98);
+        is_cancel = lds_lang.Text(TextRow::Cancel);
+        is_ok = lds_lang.Text(TextRow::Ok);
+        is_restoreoriginalfilterdefinition = lds_lang.Text(TextRow::RestoreOriginalFilterDefinition);
+        is_restoreoriginalsortorder = lds_lang.Text(TextRow::RestoreOriginalSortOrder);
+        is_restoreoriginal = lds_lang.Text(TextRow::RestoreOriginal);
+        is_restoreoriginaldefinitions = lds_lang.Text(TextRow::RestoreOriginalDefinitions);
+        is_youhavemadechanges = lds_lang.Text(TextRow::YouHaveMadeChanges);
     }  // the table's DataStore is released here, before any text goes onto the window
 
     Title = is_restoreoriginal;
@@ -148,17 +149,11 @@ long w_vandrelmark_prompt_to_restore::Answer(bool ok) {
     ls_response.buttonpressed = ok;
     ls_response.restoresort = cbx_sort->Checked;
     ls_response.restorefilter = cbx_filter->Checked;
-    ib_buttonpressed = true;
-    rt::ui::CloseWithReturn(*this, ls_response);
-    return 0;
+    return CloseByButton(*this, ib_buttonpressed, ls_response);
 }
 
 long w_vandrelmark_prompt_to_restore::closequery_script() {
-    if (!ib_buttonpressed) {
-        cb_cancel->clicked.Post();
-        return 1;
-    }
-    return 0;
+    return RefuseCloseWithoutButton(ib_buttonpressed, *cb_cancel);
 }
 
 }  // namespace vandrelmark

@@ -13,8 +13,8 @@ namespace vandrelmark {
 namespace {
 
 template <class Menu>
-struct TextRow {
-    int row;                      // of the language table
+struct MenuText {
+    TextRow row;                  // of the language table
     rt::NString Menu::*variable;  // where the menu keeps the text
 };
 
@@ -27,40 +27,40 @@ struct RowSearch {
 using P = u_vandrelmark_predeffilters;
 using M = u_vandrelmark_monthopts;
 
-constexpr std::array<TextRow<P>, 33> kPredefTexts = {{
-    {14, &P::is_aboveaverage},
-    {15, &P::is_after_ellipsis},
-    {16, &P::is_alldatesintheperiod_ellipsis},
-    {17, &P::is_before_ellipsis},
-    {18, &P::is_beginswith_ellipsis},
-    {19, &P::is_belowaverage},
-    {20, &P::is_between_ellipsis},
-    {21, &P::is_contains_ellipsis},
-    {22, &P::is_customfilter_ellipsis},
-    {23, &P::is_doesnotcontain_ellipsis},
-    {24, &P::is_doesnotequal_ellipsis},
-    {25, &P::is_endswith_ellipsis},
-    {26, &P::is_equals_ellipsis},
-    {27, &P::is_greaterthanorequalto_ellipsis},
-    {28, &P::is_greaterthan_ellipsis},
-    {29, &P::is_lastmonth},
-    {30, &P::is_lastquarter},
-    {31, &P::is_lastweek},
-    {32, &P::is_lastyear},
-    {33, &P::is_lessthanorequalto_ellipsis},
-    {34, &P::is_lessthan_ellipsis},
-    {35, &P::is_nextmonth},
-    {36, &P::is_nextquarter},
-    {37, &P::is_nextweek},
-    {38, &P::is_nextyear},
-    {39, &P::is_thismonth},
-    {40, &P::is_thisquarter},
-    {41, &P::is_thisweek},
-    {42, &P::is_thisyear},
-    {43, &P::is_today},
-    {44, &P::is_tomorrow},
-    {45, &P::is_yeartodate},
-    {46, &P::is_yesterday},
+constexpr std::array<MenuText<P>, 33> kPredefTexts = {{
+    {TextRow::AboveAverage, &P::is_aboveaverage},
+    {TextRow::AfterEllipsis, &P::is_after_ellipsis},
+    {TextRow::AllDatesInThePeriodEllipsis, &P::is_alldatesintheperiod_ellipsis},
+    {TextRow::BeforeEllipsis, &P::is_before_ellipsis},
+    {TextRow::BeginsWithEllipsis, &P::is_beginswith_ellipsis},
+    {TextRow::BelowAverage, &P::is_belowaverage},
+    {TextRow::BetweenEllipsis, &P::is_between_ellipsis},
+    {TextRow::ContainsEllipsis, &P::is_contains_ellipsis},
+    {TextRow::CustomFilterEllipsis, &P::is_customfilter_ellipsis},
+    {TextRow::DoesNotContainEllipsis, &P::is_doesnotcontain_ellipsis},
+    {TextRow::DoesNotEqualEllipsis, &P::is_doesnotequal_ellipsis},
+    {TextRow::EndsWithEllipsis, &P::is_endswith_ellipsis},
+    {TextRow::EqualsEllipsis, &P::is_equals_ellipsis},
+    {TextRow::GreaterThanOrEqualToEllipsis, &P::is_greaterthanorequalto_ellipsis},
+    {TextRow::GreaterThanEllipsis, &P::is_greaterthan_ellipsis},
+    {TextRow::LastMonth, &P::is_lastmonth},
+    {TextRow::LastQuarter, &P::is_lastquarter},
+    {TextRow::LastWeek, &P::is_lastweek},
+    {TextRow::LastYear, &P::is_lastyear},
+    {TextRow::LessThanOrEqualToEllipsis, &P::is_lessthanorequalto_ellipsis},
+    {TextRow::LessThanEllipsis, &P::is_lessthan_ellipsis},
+    {TextRow::NextMonth, &P::is_nextmonth},
+    {TextRow::NextQuarter, &P::is_nextquarter},
+    {TextRow::NextWeek, &P::is_nextweek},
+    {TextRow::NextYear, &P::is_nextyear},
+    {TextRow::ThisMonth, &P::is_thismonth},
+    {TextRow::ThisQuarter, &P::is_thisquarter},
+    {TextRow::ThisWeek, &P::is_thisweek},
+    {TextRow::ThisYear, &P::is_thisyear},
+    {TextRow::Today, &P::is_today},
+    {TextRow::Tomorrow, &P::is_tomorrow},
+    {TextRow::YearToDate, &P::is_yeartodate},
+    {TextRow::Yesterday, &P::is_yesterday},
 }};
 
 constexpr std::array<RowSearch<P>, 39> kPredefRows = {{
@@ -106,23 +106,23 @@ constexpr std::array<RowSearch<P>, 39> kPredefRows = {{
     {"filtertype = 'Custom Filter...'", &P::is_customfilter_ellipsis},
 }};
 
-constexpr std::array<TextRow<M>, 16> kMonthTexts = {{
-    {47, &M::is_quarter1},
-    {48, &M::is_quarter2},
-    {49, &M::is_quarter3},
-    {50, &M::is_quarter4},
-    {51, &M::is_january},
-    {52, &M::is_february},
-    {53, &M::is_march},
-    {54, &M::is_april},
-    {55, &M::is_may},
-    {56, &M::is_june},
-    {57, &M::is_july},
-    {58, &M::is_august},
-    {59, &M::is_september},
-    {60, &M::is_october},
-    {61, &M::is_november},
-    {62, &M::is_december},
+constexpr std::array<MenuText<M>, 16> kMonthTexts = {{
+    {TextRow::Quarter1, &M::is_quarter1},
+    {TextRow::Quarter2, &M::is_quarter2},
+    {TextRow::Quarter3, &M::is_quarter3},
+    {TextRow::Quarter4, &M::is_quarter4},
+    {TextRow::January, &M::is_january},
+    {TextRow::February, &M::is_february},
+    {TextRow::March, &M::is_march},
+    {TextRow::April, &M::is_april},
+    {TextRow::May, &M::is_may},
+    {TextRow::June, &M::is_june},
+    {TextRow::July, &M::is_july},
+    {TextRow::August, &M::is_august},
+    {TextRow::September, &M::is_september},
+    {TextRow::October, &M::is_october},
+    {TextRow::November, &M::is_november},
+    {TextRow::December, &M::is_december},
 }};
 
 constexpr std::array<RowSearch<M>, 16> kMonthRows = {{
@@ -147,13 +147,13 @@ constexpr std::array<RowSearch<M>, 16> kMonthRows = {{
 // Reads the menu's texts from `column` of the language table, then gives each row of `list` its text.
 // The table is released before the list is touched.
 template <class Menu, size_t T, size_t R>
-int LoadTexts(Menu& menu, const rt::NInt& column, const std::array<TextRow<Menu>, T>& texts,
+int LoadTexts(Menu& menu, const rt::NInt& column, const std::array<MenuText<Menu>, T>& texts,
               const std::array<RowSearch<Menu>, R>& rows) {
     if (column.IsNull() || *column < kEnglishColumn || *column > kLastLanguageColumn) return -1;
     {
         LanguageTexts table(*column);
         if (!table.ok()) return -1;
-        for (const TextRow<Menu>& t : texts)
+        for (const MenuText<Menu>& t : texts)
             menu.*t.variable = table.Text(t.row);
     }
     rt::dw::DataWindow& list = menu.dw_1->engine();

@@ -11,7 +11,7 @@ int n_cst_vandrelmark::of_setlanguage(const NInt& ai_languagenumber) {
     const LanguageTexts lds_lang(*column);
     if (!lds_lang.ok()) return -1;
     ii_language = *column;
-    defaulttiptext = lds_lang.Text(kRowShowingAll);
+    defaulttiptext = lds_lang.Text(TextRow::ShowingAll);
     return 0;
 }
 

@@ -74,7 +74,7 @@ int u_vandrelmark_checkbox::of_setlanguage(const NInt& ai_languagenumber) {
     {
         const LanguageTexts lds_lang(*column);
         if (!lds_lang.ok()) return -1;
-        Text = lds_lang.Text(kRowFilter);
+        Text = lds_lang.Text(TextRow::Filter);
     }
     return iu_vandrelmark->of_setlanguage(ai_languagenumber);
 }

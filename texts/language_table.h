@@ -3,7 +3,7 @@
 //
 //   std::optional<int> column = LanguageColumn(0);     // 2, English
 //   LanguageTexts texts(*column);
-//   if (texts.ok()) tip = texts.Text(kRowShowingAll);  // "(Showing All)"
+//   if (texts.ok()) tip = texts.Text(TextRow::ShowingAll);  // "(Showing All)"
 #pragma once
 
 #include <optional>
@@ -11,6 +11,7 @@
 
 #include "platform/core/nullable.h"
 #include "platform/dw/datawindow.h"
+#include "texts/text_rows.h"
 
 namespace vandrelmark {
 
@@ -18,9 +19,6 @@ inline constexpr const char* kLanguageTable = "d_vandrelmark_languages";
 // The table's language columns: 2 English, 3 to 7 the further languages.
 inline constexpr int kEnglishColumn = 2;
 inline constexpr int kLastLanguageColumn = 7;
-// Rows of the table that the service and the check box read.
-inline constexpr int kRowShowingAll = 66;
-inline constexpr int kRowFilter = 76;
 
 // The language column for a host's language number (0 English to 5): the number plus 2. nullopt for a null
 // number or one outside 0..5.
@@ -37,6 +35,7 @@ class LanguageTexts {
     bool ok() const { return ok_; }
     // The text of `row` in the column; "" for a null cell, for a row the table lacks and when !ok().
     std::string Text(int row) const;
+    std::string Text(TextRow row) const { return Text(static_cast<int>(row)); }
     // The rows of the table; 0 when !ok().
     int64_t RowCount() const;
 

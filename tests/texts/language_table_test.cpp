@@ -24,14 +24,45 @@ TEST(LanguageTableTest, LanguageNumbersSelectColumnsTwoToSeven) {
     }
 }
 
+// Each row name stands for the row of its English text: the first and the last name of every run, and the
+// table ends with the last name.
+TEST(LanguageTableTest, RowNamesReadTheirEnglishTexts) {
+    const struct {
+        TextRow row;
+        const char* english;
+    } cases[] = {
+        {TextRow::Header, "English"},
+        {TextRow::Equals, "equals"},
+        {TextRow::DoesNotContain, "does not contain"},
+        {TextRow::AboveAverage, "Above Average"},
+        {TextRow::Yesterday, "Yesterday"},
+        {TextRow::Quarter1, "Quarter 1"},
+        {TextRow::December, "December"},
+        {TextRow::Blank, "(Blank)"},
+        {TextRow::ShowingAll, "(Showing All)"},
+        {TextRow::Filter, "Filter"},
+        {TextRow::ShowRowsWhere, "Show rows where:"},
+        {TextRow::SortZToA, "Sort Z to A"},
+        {TextRow::UseQuestionMark, "Use \"?\" to represent any single character"},
+        {TextRow::YouHaveMadeChanges,
+         "You have made changes to the original Sort Order and/or Filtered Rows on Display."},
+    };
+    const LanguageTexts texts(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(texts.Text(c.row), c.english);
+    }
+    EXPECT_EQ(texts.RowCount(), static_cast<int>(kLastTextRow));
+}
+
 TEST(LanguageTableTest, TextsByRowInOneColumn) {
     const struct {
         int column, row;
         const char* text;
     } cases[] = {
         {2, 1, "English"},
-        {2, kRowShowingAll, "(Showing All)"},
-        {2, kRowFilter, "Filter"},
+        {2, 66, "(Showing All)"},
+        {2, 76, "Filter"},
         {2, 98, "You have made changes to the original Sort Order and/or Filtered Rows on Display."},
         {3, 67, "与(&A)"},
         {4, 66, ""},
@@ -59,7 +90,7 @@ TEST(LanguageTableTest, AColumnOutsideTheLanguagesReadsNothing) {
 
 // The registry in force wins; without one the add-on's own table is read.
 TEST(LanguageTableTest, TheRegistrysTableOrTheAddOnsOwn) {
-    EXPECT_EQ(LanguageTexts(2).Text(kRowShowingAll), "(Showing All)");
+    EXPECT_EQ(LanguageTexts(2).Text(TextRow::ShowingAll), "(Showing All)");
     auto registry = std::make_shared<rt::dw::ObjectRegistry>();
     ASSERT_FALSE(registry->Register(kLanguageTable, R"srd(
 table(column=(type=number name=sortkey) column=(type=char(150) name=english))
