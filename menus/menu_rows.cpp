@@ -43,6 +43,20 @@ void PlaceBeside(rt::ui::UserObject& menu, const rt::ui::Control& anchor, int32_
     menu.BringToTop = true;
 }
 
+bool WrapRows(rt::dw::DataWindow& list, rt::ui::KeyCode key) {
+    const int64_t row = list.GetRow();
+    const int64_t rows = list.RowCount();
+    if (key == rt::ui::KeyCode::Down && row == rows) {
+        list.SetRow(1);
+        return true;
+    }
+    if (key == rt::ui::KeyCode::Up && row == 1) {
+        list.SetRow(rows);
+        return true;
+    }
+    return false;
+}
+
 int64_t ExistingRow(const rt::dw::DataWindow& list, int64_t row) {
     return row >= 1 && row <= list.RowCount() ? row : 0;
 }

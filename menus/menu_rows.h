@@ -1,12 +1,15 @@
 // What the two menus share about their lists: rows 88 high, the list sized to its rows, the check marks in
-// the `selected` column, and the placement of a menu beside the object it opens from. Internal to menus/.
+// the `selected` column and the row each column had applied last, the keys that wrap through the rows and
+// choose one, and the placement of a menu beside the object it opens from. Internal to menus/.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/core/array.h"
 #include "platform/core/nullable.h"
 #include "platform/dw/datawindow.h"
 #include "platform/ui/datawindow_control.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/ref.h"
 #include "platform/ui/user_object.h"
 
@@ -24,6 +27,32 @@ void SetMark(rt::dw::DataWindow& list, int64_t row, int mark);
 
 // Takes every mark off, then marks `row` when it is above 0.
 void ShowOnlyMark(rt::dw::DataWindow& list, int64_t row);
+
+// The marking both menus' of_flagrow share: the mark taken off `menu.ii_prevrow`, `row` marked when it is 1
+// or more, and recorded as the row of column `menu.ii_colnum` (0 for none). The row now recorded.
+template <class Menu>
+int32_t FlagRow(Menu& menu, const rt::NInt& row) {
+    rt::dw::DataWindow& list = menu.dw_1->engine();
+    if (menu.ii_prevrow > 0) SetMark(list, menu.ii_prevrow, 0);
+    menu.ii_prevrow = !row.IsNull() && *row >= 1 ? *row : 0;
+    if (menu.ii_prevrow > 0) SetMark(list, menu.ii_prevrow, 1);
+    menu.ii_selectedrow.Set(menu.ii_colnum, menu.ii_prevrow);
+    return menu.ii_prevrow;
+}
+
+// The arrow keys at the ends of `list`: Down on the last row goes to row 1 and Up on row 1 to the last,
+// true then (the key is spent); false for any other key or row.
+bool WrapRows(rt::dw::DataWindow& list, rt::ui::KeyCode key);
+
+// Enter on `row` of a menu: the menu hidden and the row chosen as a click on it; the row stays current
+// unless the choice took the menu away (it may switch the service off, which closes the menus).
+template <class Menu>
+void ChooseRow(Menu& menu, int64_t row) {
+    menu.Visible = false;
+    menu.dw_1->clicked(menu.dw_1->PointerX(), menu.dw_1->PointerY(), row,
+                       rt::ui::DwObject{"filtertype", "column", "detail"});
+    if (!menu.IsDestroyed()) menu.dw_1->engine().SetRow(row);
+}
 
 // Places `menu` to the right of `anchor` (to its left when it would pass the work space's right edge),
 // with its top `top` below the anchor's, moved up to end at the work space's bottom edge when it would

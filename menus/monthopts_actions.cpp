@@ -97,8 +97,6 @@ void M::dw_1_losefocus() {
 
 long M::dw_1_ue_dwnkey(KeyCode key, uint32_t) {
     rt::dw::DataWindow& list = dw_1->engine();
-    const int64_t row = list.GetRow();
-    const int64_t rows = list.RowCount();
     switch (key) {
         case KeyCode::Left:
             if (u_vandrelmark_predeffilters* predef = iu_vandrelmark_predeffilters.get()) {
@@ -107,23 +105,11 @@ long M::dw_1_ue_dwnkey(KeyCode key, uint32_t) {
             }
             Visible = false;
             return 1;
-        case KeyCode::Down:
-            if (row != rows) return 0;
-            dw_1_ue_setrow(1);
-            return 1;
-        case KeyCode::Up:
-            if (row != 1) return 0;
-            dw_1_ue_setrow(rows);
-            return 1;
         case KeyCode::Enter:
-            Visible = false;
-            dw_1->clicked(dw_1->PointerX(), dw_1->PointerY(), row,
-                          DwObject{"filtertype", "column", "detail"});
-            // The choice may have switched the service off, which closes the menus.
-            if (!IsDestroyed()) dw_1_ue_setrow(row);
+            menu_rows::ChooseRow(*this, list.GetRow());
             return 1;
         default:
-            return 0;
+            return menu_rows::WrapRows(list, key) ? 1 : 0;
     }
 }
 

@@ -40,24 +40,17 @@ int M::of_restorestate() {
 }
 
 int M::of_flagrow(const NInt& ai_row) {
-    rt::dw::DataWindow& list = dw_1->engine();
-    if (ii_prevrow > 0) menu_rows::SetMark(list, ii_prevrow, 0);
-    if (!ai_row.IsNull() && *ai_row >= 1) {
-        menu_rows::SetMark(list, *ai_row, 1);
-        // "All Dates in the Period..." is the next-to-last row of the predefined date list.
-        if (u_vandrelmark_predeffilters* predef = iu_vandrelmark_predeffilters.get()) {
-            const int64_t period = predef->dw_1->engine().RowCount() - 1;
-            if (period >= 1) {
-                menu_rows::SetMark(predef->dw_1->engine(), period, 1);
-                predef->ii_selectedrow.Set(ii_colnum, static_cast<int32_t>(period));
-            }
+    const int32_t row = menu_rows::FlagRow(*this, ai_row);
+    // "All Dates in the Period..." is the next-to-last row of the predefined date list.
+    u_vandrelmark_predeffilters* predef = iu_vandrelmark_predeffilters.get();
+    if (row >= 1 && predef) {
+        const int64_t period = predef->dw_1->engine().RowCount() - 1;
+        if (period >= 1) {
+            menu_rows::SetMark(predef->dw_1->engine(), period, 1);
+            predef->ii_selectedrow.Set(ii_colnum, static_cast<int32_t>(period));
         }
-        ii_prevrow = *ai_row;
-    } else {
-        ii_prevrow = 0;
     }
-    ii_selectedrow.Set(ii_colnum, ii_prevrow);
-    return ii_prevrow;
+    return row;
 }
 
 }  // namespace vandrelmark

@@ -88,16 +88,7 @@ int P::of_setlist(const NString& as_coltype, const NString& as_colname, const NS
 }
 
 int P::of_flagrow(const NInt& ai_row) {
-    rt::dw::DataWindow& list = dw_1->engine();
-    if (ii_prevrow > 0) menu_rows::SetMark(list, ii_prevrow, 0);
-    if (!ai_row.IsNull() && *ai_row >= 1) {
-        menu_rows::SetMark(list, *ai_row, 1);
-        ii_prevrow = *ai_row;
-    } else {
-        ii_prevrow = 0;
-    }
-    ii_selectedrow.Set(ii_colnum, ii_prevrow);
-    return ii_prevrow;
+    return menu_rows::FlagRow(*this, ai_row);
 }
 
 int P::of_restorestate() {

@@ -76,29 +76,16 @@ long P::dw_1_ue_dwnkey(KeyCode key, uint32_t) {
             if (!on_period) return 0;
             OpenMonthMenu();
             return 1;
-        case KeyCode::Down:
-            if (row != rows) return 0;
-            dw_1_ue_setrow(1);
-            return 1;
-        case KeyCode::Up:
-            if (row != 1) return 0;
-            dw_1_ue_setrow(rows);
-            return 1;
-        case KeyCode::Enter: {
+        case KeyCode::Enter:
             // Enter on "All Dates in the Period..." opens the month menu, as Right does.
             if (on_period) {
                 OpenMonthMenu();
-                return 1;
+            } else {
+                menu_rows::ChooseRow(*this, row);
             }
-            Visible = false;
-            dw_1->clicked(dw_1->PointerX(), dw_1->PointerY(), row,
-                          DwObject{"filtertype", "column", "detail"});
-            // The choice may have switched the service off, which closes the menus.
-            if (!IsDestroyed()) dw_1_ue_setrow(row);
             return 1;
-        }
         default:
-            return 0;
+            return menu_rows::WrapRows(list, key) ? 1 : 0;
     }
 }
 
