@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "filterlogic/column_kinds.h"
 #include "menus/menu_rows.h"
 #include "menus/u_vandrelmark_monthopts.h"
 #include "menus/u_vandrelmark_predeffilters.h"
@@ -69,8 +70,7 @@ int P::of_setlist(const NString& as_coltype, const NString& as_colname, const NS
     const std::string_view filter = ListFilter(is_coltype);
     int result = 0;
     if (filter.empty()) {
-        const std::string kind = is_coltype.IsNull() ? std::string() : *is_coltype;
-        rt::ui::MessageBox("Error", kind + " column type for is_ColType not recognized");
+        rt::ui::MessageBox("Error", UnknownKindText(is_coltype.IsNull() ? std::string() : *is_coltype));
         list.SetFilter(kNoRows);
         result = -1;
     } else {
