@@ -11,12 +11,12 @@
 #include "dialogs/button_close.h"
 #include "dialogs/dialog_classes.h"
 #include "filterlogic/blank_text.h"
+#include "filterlogic/replace_all.h"
 #include "platform/core/strings.h"
 #include "platform/core/value.h"
 #include "platform/dw/syntax.h"
 #include "platform/ui/context.h"
 #include "platform/ui/message_box.h"
-#include "filterlogic/replace_all.h"
 #include "texts/language_table.h"
 
 namespace vandrelmark {
@@ -43,11 +43,14 @@ const std::array<OperatorText, 12> kOperatorTexts = {{
     {"filtertype = 'equals'", TextRow::Equals, &w_vandrelmark_custom::is_equals},
     {"filtertype = 'does not equal'", TextRow::DoesNotEqual, &w_vandrelmark_custom::is_doesnotequal},
     {"filtertype = 'is greater than'", TextRow::IsGreaterThan, &w_vandrelmark_custom::is_isgreaterthan},
-    {"filtertype = 'is greater than or equal to'", TextRow::IsGreaterThanOrEqualTo, &w_vandrelmark_custom::is_isgreaterthanorequalto},
+    {"filtertype = 'is greater than or equal to'", TextRow::IsGreaterThanOrEqualTo,
+     &w_vandrelmark_custom::is_isgreaterthanorequalto},
     {"filtertype = 'is less than'", TextRow::IsLessThan, &w_vandrelmark_custom::is_islessthan},
-    {"filtertype = 'is less than or equal to'", TextRow::IsLessThanOrEqualTo, &w_vandrelmark_custom::is_islessthanorequalto},
+    {"filtertype = 'is less than or equal to'", TextRow::IsLessThanOrEqualTo,
+     &w_vandrelmark_custom::is_islessthanorequalto},
     {"filtertype = 'begins with'", TextRow::BeginsWith, &w_vandrelmark_custom::is_beginswith},
-    {"filtertype = 'does not begin with'", TextRow::DoesNotBeginWith, &w_vandrelmark_custom::is_doesnotbeginwith},
+    {"filtertype = 'does not begin with'", TextRow::DoesNotBeginWith,
+     &w_vandrelmark_custom::is_doesnotbeginwith},
     {"filtertype = 'ends with'", TextRow::EndsWith, &w_vandrelmark_custom::is_endswith},
     {"filtertype = 'does not end with'", TextRow::DoesNotEndWith, &w_vandrelmark_custom::is_doesnotendwith},
     {"filtertype = 'contains'", TextRow::Contains, &w_vandrelmark_custom::is_contains},

@@ -8,8 +8,8 @@
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "filterlogic/modify_quoting.h"
-#include "service/n_cst_vandrelmark.h"
 #include "filterlogic/sort_items.h"
+#include "service/n_cst_vandrelmark.h"
 
 namespace vandrelmark {
 

@@ -6,10 +6,10 @@
 
 #include "dialogs/dialog_classes.h"
 #include "dialogs/s_vandrelmark_parms.h"
-#include "filterlogic/column_kinds.h"
-#include "filterlogic/conditions.h"
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "filterlogic/column_kinds.h"
+#include "filterlogic/conditions.h"
 #include "platform/core/strings.h"
 #include "platform/ui/context.h"
 #include "platform/ui/message_box.h"

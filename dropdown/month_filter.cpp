@@ -1,10 +1,10 @@
 // A quarter or a month chosen in the month menu becomes the column's filter; and the tail that every
 // filter made of conditions shares: the hand-over to the service, the re-check of the value store, the
 // command-row marks, the header button's tooltip and the column's saved state.
+#include "dropdown/u_vandrelmark_dropdown.h"
 #include "filterlogic/column_kinds.h"
 #include "filterlogic/conditions.h"
 #include "filterlogic/filter_text.h"
-#include "dropdown/u_vandrelmark_dropdown.h"
 #include "platform/ui/context.h"
 #include "platform/ui/message_box.h"
 #include "service/n_cst_vandrelmark.h"

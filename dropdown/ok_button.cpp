@@ -1,10 +1,10 @@
 // OK: the check states of the value list become the column's filter (the shorter of the in-list of the
 // checked values and the negated in-list of the others), handed to the service; then the command rows,
 // the check mark and the value store follow the new filter.
-#include "filterlogic/column_kinds.h"
-#include "filterlogic/conditions.h"
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "filterlogic/column_kinds.h"
+#include "filterlogic/conditions.h"
 #include "menus/u_vandrelmark_monthopts.h"
 #include "menus/u_vandrelmark_predeffilters.h"
 #include "platform/ui/message_box.h"

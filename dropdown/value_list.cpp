@@ -6,10 +6,10 @@
 #include <cctype>
 #include <limits>
 
+#include "dropdown/u_vandrelmark_dropdown.h"
 #include "filterlogic/blank_text.h"
 #include "filterlogic/column_kinds.h"
 #include "filterlogic/filter_text.h"
-#include "dropdown/u_vandrelmark_dropdown.h"
 #include "filterlogic/value_collect.h"
 #include "platform/core/decimal.h"
 #include "platform/core/strings.h"

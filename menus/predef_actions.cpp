@@ -5,8 +5,8 @@
 
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
-#include "menus/menu_rows.h"
 #include "filterlogic/predefined_requests.h"
+#include "menus/menu_rows.h"
 #include "menus/u_vandrelmark_monthopts.h"
 #include "menus/u_vandrelmark_predeffilters.h"
 #include "platform/core/clock.h"

@@ -2,9 +2,9 @@
 // factors, the windows above the DataWindow, the drop-down offsets and the replace-all routine.
 #include <optional>
 
+#include "filterlogic/replace_all.h"
 #include "platform/ui/units.h"
 #include "service/n_cst_vandrelmark.h"
-#include "filterlogic/replace_all.h"
 
 namespace vandrelmark {
 

@@ -4,8 +4,8 @@
 
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
-#include "platform/core/strings.h"
 #include "filterlogic/modify_quoting.h"
+#include "platform/core/strings.h"
 #include "service/n_cst_vandrelmark.h"
 
 namespace vandrelmark {

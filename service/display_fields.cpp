@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "filterlogic/modify_quoting.h"
+#include "filterlogic/sort_items.h"
 #include "platform/core/strings.h"
 #include "platform/expr/expr.h"
 #include "platform/ui/text.h"
-#include "filterlogic/modify_quoting.h"
 #include "service/n_cst_vandrelmark.h"
-#include "filterlogic/sort_items.h"
 
 namespace vandrelmark {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "filterlogic/sort_items.h"
 #include "platform/core/strings.h"
 #include "service/n_cst_vandrelmark.h"
-#include "filterlogic/sort_items.h"
 
 namespace vandrelmark {
 

@@ -75,20 +75,20 @@ enum class TextRow : int {
     November,
     December,
     // The panel's, the dialogs' and the check box's own texts.
-    Blank = 63,     // "(Blank)", the blank entry
-    MatchingCase,   // "(Matching Case)", in a tooltip
-    SelectAll,      // "(Select All)"
-    ShowingAll,     // "(Showing All)", the default tip
+    Blank = 63,    // "(Blank)", the blank entry
+    MatchingCase,  // "(Matching Case)", in a tooltip
+    SelectAll,     // "(Select All)"
+    ShowingAll,    // "(Showing All)", the default tip
     And,
-    AverageIs,      // "Average is"
+    AverageIs,  // "Average is"
     Cancel,
     ClearFilterFrom,
     ClickAndDragToChangeSizeOfDropdown,
-    CustomFilter,   // the dialog's title
+    CustomFilter,  // the dialog's title
     DateFilters,
     DoesNotEqualCapitalized,  // "Does not equal"
     EqualsCapitalized,        // "Equals"
-    Filter,         // the check box's caption
+    Filter,                   // the check box's caption
     MatchCase,
     NumberFilters,
     Ok,
@@ -107,8 +107,8 @@ enum class TextRow : int {
     SortZToA,
     TextFilters,
     TimeFilters,
-    UseAsterisk,      // "Use * to represent any series of characters"
-    UseQuestionMark,  // "Use \"?\" to represent any single character"
+    UseAsterisk,                 // "Use * to represent any series of characters"
+    UseQuestionMark,             // "Use \"?\" to represent any single character"
     RestoreOriginalDefinitions,  // "Would you like to restore the original definitions, ..."
     YouHaveMadeChanges,          // "You have made changes to the original Sort Order and/or ..."
 };

@@ -28,7 +28,7 @@ struct IsNullableT<Nullable<T>> : std::true_type {};
 
 template <class T>
 class UnboundedArray {
-public:
+  public:
     // Largest index a write may grow the array to; a write beyond it is ignored, so that a wild index
     // cannot exhaust memory.
     static constexpr int64_t kMaxIndex = 100'000'000;
@@ -58,7 +58,7 @@ public:
     void Clear() { items_.clear(); }
     const std::vector<T>& items() const { return items_; }
 
-private:
+  private:
     static const T& Unwritten() {
         static const T kValue = [] {
             if constexpr (detail::IsNullableT<T>::value) {

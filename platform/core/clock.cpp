@@ -38,7 +38,11 @@ std::shared_ptr<const Clock> InstallClock(std::shared_ptr<const Clock> clock) {
     return previous;
 }
 
-DateTime Now() { return CurrentClock().Now(); }
-Date Today() { return CurrentClock().Now().date(); }
+DateTime Now() {
+    return CurrentClock().Now();
+}
+Date Today() {
+    return CurrentClock().Now().date();
+}
 
 }  // namespace rt

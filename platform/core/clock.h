@@ -9,25 +9,25 @@
 namespace rt {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime Now() const = 0;
 };
 
 // The machine's local time.
 class SystemClock : public Clock {
-public:
+  public:
     DateTime Now() const override;
 };
 
 // Always the same moment.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime now) : now_(now) {}
     DateTime Now() const override { return now_; }
     void Set(DateTime now) { now_ = now; }
 
-private:
+  private:
     DateTime now_;
 };
 
@@ -38,13 +38,13 @@ std::shared_ptr<const Clock> InstallClock(std::shared_ptr<const Clock> clock);
 
 // Installs a clock for the lifetime of the object (tests).
 class ScopedClock {
-public:
+  public:
     explicit ScopedClock(std::shared_ptr<const Clock> clock) : previous_(InstallClock(std::move(clock))) {}
     ~ScopedClock() { InstallClock(std::move(previous_)); }
     ScopedClock(const ScopedClock&) = delete;
     ScopedClock& operator=(const ScopedClock&) = delete;
 
-private:
+  private:
     std::shared_ptr<const Clock> previous_;
 };
 

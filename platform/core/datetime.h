@@ -21,7 +21,7 @@ bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);  // 0 for a month outside 1..12
 
 class Date {
-public:
+  public:
     static constexpr int kMinYear = 1;
     static constexpr int kMaxYear = 9999;
 
@@ -44,7 +44,7 @@ public:
 
     friend auto operator<=>(const Date&, const Date&) = default;
 
-private:
+  private:
     constexpr Date(int16_t y, int8_t m, int8_t d) : year_(y), month_(m), day_(d) {}
     int16_t year_ = 1900;
     int8_t month_ = 1;
@@ -52,7 +52,7 @@ private:
 };
 
 class Time {
-public:
+  public:
     static constexpr int64_t kMicrosPerDay = 86'400'000'000;
 
     constexpr Time() = default;  // 00:00:00
@@ -70,12 +70,12 @@ public:
 
     friend auto operator<=>(const Time&, const Time&) = default;
 
-private:
+  private:
     int64_t micros_ = 0;
 };
 
 class DateTime {
-public:
+  public:
     constexpr DateTime() = default;  // 1900-01-01 00:00:00
     constexpr DateTime(Date d, Time t) : date_(d), time_(t) {}
 
@@ -87,7 +87,7 @@ public:
 
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 
-private:
+  private:
     Date date_;
     Time time_;
 };

@@ -84,7 +84,8 @@ struct U256 {
     }
     bool Bit(int i) const { return (limb[i / 64] >> (i % 64)) & 1; }
     void ShiftLeft1() {
-        for (int i = 3; i > 0; --i) limb[i] = (limb[i] << 1) | (limb[i - 1] >> 63);
+        for (int i = 3; i > 0; --i)
+            limb[i] = (limb[i] << 1) | (limb[i - 1] >> 63);
         limb[0] <<= 1;
     }
     void SetBit(int i) { limb[i / 64] |= (u64{1} << (i % 64)); }
@@ -125,7 +126,8 @@ constexpr u64 kPow10_19 = 10000000000000000000ULL;
 
 u64 Pow10Small(int k) {  // k in 0..19
     u64 p = 1;
-    for (int i = 0; i < k; ++i) p *= 10;
+    for (int i = 0; i < k; ++i)
+        p *= 10;
     return p;
 }
 
@@ -255,8 +257,10 @@ std::optional<Decimal> Decimal::FromDouble(double v) {
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
     auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && is_blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back()))
+        text.remove_suffix(1);
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -372,7 +376,8 @@ std::string Decimal::ToString() const {
         digits.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
         magnitude /= 10;
     } while (magnitude != 0);
-    while (static_cast<int>(digits.size()) <= scale_) digits.push_back('0');
+    while (static_cast<int>(digits.size()) <= scale_)
+        digits.push_back('0');
     std::reverse(digits.begin(), digits.end());
     std::string out;
     if (mantissa_ < 0) out.push_back('-');
@@ -400,7 +405,8 @@ std::optional<int64_t> Decimal::RoundToInt64() const {
 
 Decimal Decimal::Truncate() const {
     __int128 m = mantissa_;
-    for (int s = scale_; s > 0; --s) m /= 10;
+    for (int s = scale_; s > 0; --s)
+        m /= 10;
     return FromParts(m, 0).value_or(Decimal{});
 }
 
@@ -419,8 +425,8 @@ Decimal Decimal::Negate() const {
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-    if (a.IsNegative() != b.IsNegative()) return a.IsNegative() ? std::strong_ordering::less
-                                                                 : std::strong_ordering::greater;
+    if (a.IsNegative() != b.IsNegative())
+        return a.IsNegative() ? std::strong_ordering::less : std::strong_ordering::greater;
     U256 ma, mb;
     int scale;
     Align(a, b, ma, mb, scale);
@@ -451,7 +457,9 @@ std::optional<Decimal> Add(const Decimal& a, const Decimal& b) {
     return Normalise(mb, scale, b.IsNegative());
 }
 
-std::optional<Decimal> Sub(const Decimal& a, const Decimal& b) { return Add(a, b.Negate()); }
+std::optional<Decimal> Sub(const Decimal& a, const Decimal& b) {
+    return Add(a, b.Negate());
+}
 
 std::optional<Decimal> Mul(const Decimal& a, const Decimal& b) {
     U256 m = Mul128(Magnitude(a).Low128(), Magnitude(b).Low128());

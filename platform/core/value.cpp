@@ -8,17 +8,28 @@ namespace rt {
 
 std::string_view ValueTypeName(ValueType t) {
     switch (t) {
-        case ValueType::String: return "string";
-        case ValueType::Boolean: return "boolean";
-        case ValueType::Integer: return "integer";
-        case ValueType::Long: return "long";
-        case ValueType::ULong: return "ulong";
-        case ValueType::Real: return "real";
-        case ValueType::Double: return "double";
-        case ValueType::Decimal: return "decimal";
-        case ValueType::Date: return "date";
-        case ValueType::DateTime: return "datetime";
-        case ValueType::Time: return "time";
+        case ValueType::String:
+            return "string";
+        case ValueType::Boolean:
+            return "boolean";
+        case ValueType::Integer:
+            return "integer";
+        case ValueType::Long:
+            return "long";
+        case ValueType::ULong:
+            return "ulong";
+        case ValueType::Real:
+            return "real";
+        case ValueType::Double:
+            return "double";
+        case ValueType::Decimal:
+            return "decimal";
+        case ValueType::Date:
+            return "date";
+        case ValueType::DateTime:
+            return "datetime";
+        case ValueType::Time:
+            return "time";
     }
     return "unknown";
 }
@@ -41,14 +52,30 @@ const T& Get(const std::variant<std::monostate, std::string, bool, int64_t, doub
 }
 }  // namespace
 
-const std::string& Value::str() const { return Get<std::string>(payload_); }
-bool Value::boolean() const { return Get<bool>(payload_); }
-int64_t Value::integer() const { return Get<int64_t>(payload_); }
-double Value::real() const { return Get<double>(payload_); }
-const Decimal& Value::dec() const { return Get<Decimal>(payload_); }
-Date Value::date() const { return Get<Date>(payload_); }
-DateTime Value::datetime() const { return Get<DateTime>(payload_); }
-Time Value::time() const { return Get<Time>(payload_); }
+const std::string& Value::str() const {
+    return Get<std::string>(payload_);
+}
+bool Value::boolean() const {
+    return Get<bool>(payload_);
+}
+int64_t Value::integer() const {
+    return Get<int64_t>(payload_);
+}
+double Value::real() const {
+    return Get<double>(payload_);
+}
+const Decimal& Value::dec() const {
+    return Get<Decimal>(payload_);
+}
+Date Value::date() const {
+    return Get<Date>(payload_);
+}
+DateTime Value::datetime() const {
+    return Get<DateTime>(payload_);
+}
+Time Value::time() const {
+    return Get<Time>(payload_);
+}
 
 double Value::AsDouble() const {
     if (null_) return 0;
@@ -87,17 +114,25 @@ std::string DoubleToText(double d) {
 std::string ToText(const Value& v) {
     if (v.is_null()) return "";
     switch (v.type()) {
-        case ValueType::String: return v.str();
-        case ValueType::Boolean: return v.boolean() ? "true" : "false";
+        case ValueType::String:
+            return v.str();
+        case ValueType::Boolean:
+            return v.boolean() ? "true" : "false";
         case ValueType::Integer:
         case ValueType::Long:
-        case ValueType::ULong: return std::to_string(v.integer());
+        case ValueType::ULong:
+            return std::to_string(v.integer());
         case ValueType::Real:
-        case ValueType::Double: return DoubleToText(v.real());
-        case ValueType::Decimal: return v.dec().ToString();
-        case ValueType::Date: return v.date().ToString();
-        case ValueType::DateTime: return v.datetime().ToString();
-        case ValueType::Time: return v.time().ToString();
+        case ValueType::Double:
+            return DoubleToText(v.real());
+        case ValueType::Decimal:
+            return v.dec().ToString();
+        case ValueType::Date:
+            return v.date().ToString();
+        case ValueType::DateTime:
+            return v.datetime().ToString();
+        case ValueType::Time:
+            return v.time().ToString();
     }
     return "";
 }

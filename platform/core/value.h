@@ -35,11 +35,11 @@ enum class ValueType : uint8_t {
 };
 
 std::string_view ValueTypeName(ValueType t);  // "string", "integer", ... for messages
-bool IsNumericType(ValueType t);               // the integer kinds, Real, Double, Decimal
-bool IsIntegerType(ValueType t);               // Integer, Long, ULong
+bool IsNumericType(ValueType t);              // the integer kinds, Real, Double, Decimal
+bool IsIntegerType(ValueType t);              // Integer, Long, ULong
 
 class Value {
-public:
+  public:
     Value() : type_(ValueType::String), null_(true) {}  // a null string
 
     static Value Null(ValueType t) { return Value(t, true, {}); }
@@ -78,7 +78,7 @@ public:
     // Same type, same nullness, same value (bytes for text). Not the runtime's "=", which is Equals().
     friend bool operator==(const Value& a, const Value& b);
 
-private:
+  private:
     using Payload = std::variant<std::monostate, std::string, bool, int64_t, double, rt::Decimal, rt::Date,
                                  rt::DateTime, rt::Time>;
     Value(ValueType t, bool null, Payload p) : type_(t), null_(null), payload_(std::move(p)) {}

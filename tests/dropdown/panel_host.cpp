@@ -55,8 +55,9 @@ u_vandrelmark_dropdown& PanelHost::SwitchOn(const SwitchOnOptions& options) {
     }
 
     u_vandrelmark_dropdown& p = OpenPanel();
-    EXPECT_EQ(p.of_initialize(&dw(), service_.get(), s.maxitems, s.maxcol(), s.allowquicksort, s.defaulttiptext),
-              0);
+    EXPECT_EQ(
+        p.of_initialize(&dw(), service_.get(), s.maxitems, s.maxcol(), s.allowquicksort, s.defaulttiptext),
+        0);
     EXPECT_EQ(p.of_setlanguage(s.language_column()), 0);
     EXPECT_EQ(window().OpenUserObject(predef_, kPredefFiltersClassName), 1);
     EXPECT_EQ(predef_->of_initialize(&dw(), service_.get(), s.maxcol()), 0);
