@@ -250,9 +250,7 @@ class Road {
         }
     }
 
-    std::string SortText() {
-        return rt::ui::IsValid(dw_) ? dw_->engine().Describe("DataWindow.Table.Sort") : std::string();
-    }
+    std::string SortText() { return Texts().second; }
 
     // Resolves what a click at `at` of `w` hits, as the user sees it, into what it asks for.
     void Resolve(rt::ui::Window& w, Point at) {

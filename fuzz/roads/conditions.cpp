@@ -50,6 +50,24 @@ bool Negated(Op op) {
     return op == Op::Ne || op == Op::NotBegins || op == Op::NotEnds || op == Op::NotContains;
 }
 
+// Whether a comparison holds for a value that compares `cmp` (<0, 0, >0) with the one typed.
+bool Holds(Op op, int cmp) {
+    switch (op) {
+        case Op::Eq:
+            return cmp == 0;
+        case Op::Ne:
+            return cmp != 0;
+        case Op::Gt:
+            return cmp > 0;
+        case Op::Ge:
+            return cmp >= 0;
+        case Op::Lt:
+            return cmp < 0;
+        default:
+            return cmp <= 0;
+    }
+}
+
 // A pattern: literal bytes, and -1 for any run of characters, -2 for one character.
 using Pattern = std::vector<int>;
 constexpr int kAny = -1;
@@ -123,23 +141,9 @@ std::optional<CellTest> TextTest(Op op, const std::string& value, bool match_cas
     }
     return [op, v, negated, prepared, match_case](const Cell& c) {
         if (c.null) return negated;
-        const std::string t = prepared(c);
         // Lowered on both sides, the case-folded order is the order of the bytes.
-        const int cmp = match_case ? CompareText(t, v) : t.compare(v);
-        switch (op) {
-            case Op::Eq:
-                return t == v;
-            case Op::Ne:
-                return t != v;
-            case Op::Gt:
-                return cmp > 0;
-            case Op::Ge:
-                return cmp >= 0;
-            case Op::Lt:
-                return cmp < 0;
-            default:
-                return cmp <= 0;
-        }
+        const std::string t = prepared(c);
+        return Holds(op, match_case ? CompareText(t, v) : t.compare(v));
     };
 }
 
@@ -164,35 +168,18 @@ std::optional<double> PlainNumber(const std::string& value, bool integer) {
 std::optional<CellTest> OrderedTest(Op op, const std::string& value, Kind kind) {
     if (op != Op::Eq && op != Op::Ne && op != Op::Gt && op != Op::Ge && op != Op::Lt && op != Op::Le)
         return std::nullopt;
-    double against = 0;
-    bool by_number = kind == Kind::Integer || kind == Kind::Number;
-    if (by_number) {
-        const auto n = PlainNumber(value, kind == Kind::Integer);
-        if (!n) return std::nullopt;
-        against = *n;
-    } else {
-        const std::optional<Cell> c = ReadCell(kind, value);
-        // A date and time typed whole; the model does not guess how a shorter text reads.
-        if (!c || (kind == Kind::DateTime && value.size() < 19)) return std::nullopt;
-        against = static_cast<double>(c->order);
+    if (kind == Kind::Integer || kind == Kind::Number) {
+        const std::optional<double> against = PlainNumber(value, kind == Kind::Integer);
+        if (!against) return std::nullopt;
+        return [op, against = *against](const Cell& c) {
+            return c.null ? op == Op::Ne : Holds(op, c.number < against ? -1 : (c.number > against ? 1 : 0));
+        };
     }
-    return [op, against, by_number](const Cell& c) {
-        if (c.null) return op == Op::Ne;
-        const double x = by_number ? c.number : static_cast<double>(c.order);
-        switch (op) {
-            case Op::Eq:
-                return x == against;
-            case Op::Ne:
-                return x != against;
-            case Op::Gt:
-                return x > against;
-            case Op::Ge:
-                return x >= against;
-            case Op::Lt:
-                return x < against;
-            default:
-                return x <= against;
-        }
+    const std::optional<Cell> typed = ReadCell(kind, value);
+    // A date and time typed whole; the model does not guess how a shorter text reads.
+    if (!typed || (kind == Kind::DateTime && value.size() < 19)) return std::nullopt;
+    return [op, against = typed->order](const Cell& c) {
+        return c.null ? op == Op::Ne : Holds(op, c.order < against ? -1 : (c.order > against ? 1 : 0));
     };
 }
 
