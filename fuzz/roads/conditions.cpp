@@ -105,11 +105,17 @@ bool Matches(const Pattern& p, size_t pi, std::string_view s, size_t si) {
     return si == s.size();
 }
 
-// One condition over a text column.
+// The text a value shows as under a text operator (String(x)): a text as it is, a whole number in its
+// digits, a date or time in its default text form.
+std::string TextForm(const Cell& c) {
+    return c.kind == Kind::Integer ? std::to_string(static_cast<long long>(c.number)) : c.text;
+}
+
+// One condition over a column's text, or the text form of its values.
 std::optional<CellTest> TextTest(Op op, const std::string& value, bool match_case, bool wildcards) {
     if (!Ascii(value)) return std::nullopt;
     const std::string v = match_case ? value : Lower(value);
-    auto prepared = [match_case](const Cell& c) { return match_case ? c.text : Lower(c.text); };
+    auto prepared = [match_case](const Cell& c) { return match_case ? TextForm(c) : Lower(TextForm(c)); };
     const bool wild = wildcards && v.find_first_of("*?") != std::string::npos;
     std::optional<Pattern> pattern;
     switch (op) {
@@ -192,8 +198,13 @@ std::optional<CellTest> OneTest(const Condition& c, const Request& r, Kind kind)
         const bool want = *op == Op::Eq;
         return [want](const Cell& cell) { return IsBlank(cell) == want; };
     }
-    if (kind == Kind::Text) return TextTest(*op, c.value, r.match_case, r.wildcards);
-    return OrderedTest(*op, c.value, kind);
+    const bool wild = r.wildcards && c.value.find_first_of("*?") != std::string::npos;
+    const bool text_operator = *op >= Op::Begins || ((*op == Op::Eq || *op == Op::Ne) && wild);
+    if (kind == Kind::Text || (text_operator && kind != Kind::Number)) {
+        return TextTest(*op, c.value, r.match_case, r.wildcards);
+    }
+    // A decimal's text form is not the model's to state.
+    return text_operator ? std::nullopt : OrderedTest(*op, c.value, kind);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // What a typed condition, a quarter or a month asks of a column's values, as a person means it, in the
 // fuzzer's own small model: the twelve operators, "*" and "?" as wildcards (while "%" and "_" are plain
-// characters), Match Case, And and Or, the "(Blank)" entry, nulls. Where the model is not sure what the
-// add-on should do (an empty value, a value the column refuses, a text operator over a number or a date),
-// it says so and the oracle does not judge that filter.
+// characters), Match Case, And and Or, the "(Blank)" entry, nulls; a text operator over a whole number,
+// a date or a time tests its default text form. Where the model is not sure what the add-on should do (an
+// empty value, a value the column refuses, a text operator over a decimal), it says so and the oracle
+// does not judge that filter.
 //
 //   Request r{{"begins with", "b"}, {}, "and", false, true, "(Blank)"};
 //   std::optional<CellTest> keeps = ConditionTest(r, Kind::Text);
