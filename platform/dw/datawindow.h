@@ -377,6 +377,10 @@ class DataWindow {
     // Whether the expression's value at a row depends on other rows or on the row's place, itself or
     // through the computed fields it reads: only then does the order of the rows it is tested over matter.
     bool ReadsOtherRows(const expr::CompiledExpression& expression) const;
+    // The rows of `rows` (slots) for which an expression that does not read other rows is true, tested in
+    // the order of the slots: a bit for each slot of the store.
+    std::vector<uint64_t> PassedBySlot(const expr::CompiledExpression& expression,
+                                       const std::vector<uint32_t>& rows) const;
     // The expression's value in every row of the primary buffer.
     std::vector<Value> ExpressionValues(const expr::CompiledExpression& expression) const;
     // What Describe answers for a computed field's Coltype.

@@ -26,20 +26,24 @@ class EngineSchema : public expr::Schema {
     const DataWindow& dw_;
 };
 
-// Rows 1..n are the slots of `slots`, in order.
+// Rows 1..n are the slots of `slots`, in order; or every slot of the store, row r being slot r - 1.
 class EngineRows : public expr::RowSource {
   public:
     EngineRows(const DataWindow& dw, const std::vector<uint32_t>& slots, int64_t current)
-        : dw_(dw), slots_(slots), current_(current) {}
-    int64_t RowCount() const override { return static_cast<int64_t>(slots_.size()); }
+        : dw_(dw), slots_(slots.data()), count_(slots.size()), current_(current) {}
+    struct EverySlot {};
+    EngineRows(const DataWindow& dw, EverySlot, int64_t current)
+        : dw_(dw), slots_(nullptr), count_(dw.rows().SlotCount()), current_(current) {}
+
+    int64_t RowCount() const override { return static_cast<int64_t>(count_); }
     int64_t CurrentRow() const override { return current_; }
     Value GetValue(int field, int64_t row) const override {
         if (row < 1 || row > RowCount()) return Value::Null(dw_.FieldType(field));
-        return dw_.FieldValue(field, *this, row, slots_[static_cast<size_t>(row - 1)]);
+        return dw_.FieldValue(field, *this, row, Slot(row));
     }
     expr::RowStatus GetRowStatus(int64_t row) const override {
         if (row < 1 || row > RowCount()) return expr::RowStatus::NotModified;
-        return dw_.rows().status[slots_[static_cast<size_t>(row - 1)]];
+        return dw_.rows().status[Slot(row)];
     }
     NString LookupDisplay(int field, int64_t row) const override {
         if (row < 1 || row > RowCount()) return NString::Null();
@@ -54,14 +58,25 @@ class EngineRows : public expr::RowSource {
     }
     size_t SlotOf(int64_t row) const override {
         if (row < 1 || row > RowCount()) return SIZE_MAX;
-        return slots_[static_cast<size_t>(row - 1)];
+        return Slot(row);
+    }
+    void SlotsOf(int64_t first, size_t count, size_t* out) const override {
+        if (first < 1 || first - 1 + static_cast<int64_t>(count) > RowCount())
+            return RowSource::SlotsOf(first, count, out);
+        for (size_t i = 0; i < count; ++i)
+            out[i] = Slot(first + static_cast<int64_t>(i));
     }
 
     mutable int depth = 0;  // computed fields reading computed fields
 
   private:
+    uint32_t Slot(int64_t row) const {
+        return slots_ ? slots_[static_cast<size_t>(row - 1)] : static_cast<uint32_t>(row - 1);
+    }
+
     const DataWindow& dw_;
-    const std::vector<uint32_t>& slots_;
+    const uint32_t* slots_;
+    size_t count_;
     int64_t current_;
 };
 
@@ -208,55 +223,69 @@ int DataWindow::SetFilter(std::string_view expression) {
 
 int DataWindow::Filter() {
     RowStore& s = *store_;
-    const std::vector<uint32_t> all = s.MergedOrder();
     if (Trimmed(filter_).empty()) {
-        s.Split(all, [](size_t) { return true; });
+        s.Unfilter();
         RowsChanged();
         return 1;
     }
     auto compiled = CompileText(filter_, nullptr);
     if (!compiled) return -1;
+    const std::vector<uint32_t> all = s.MergedOrder();
+    std::vector<uint64_t> kept;  // a bit for each row of `all`
     if (roads_ == Roads::Literal) {
         EngineRows rows(*this, all, current_row_);
-        std::vector<uint8_t> passed(all.size());
-        for (size_t i = 0; i < all.size(); ++i)
-            passed[i] = compiled->IsTrue(rows, static_cast<int64_t>(i) + 1) ? 1 : 0;
-        s.Split(all, [&](size_t i) { return passed[i] != 0; });
+        kept.assign((all.size() + 63) / 64, 0);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (compiled->IsTrue(rows, static_cast<int64_t>(i) + 1)) kept[i / 64] |= uint64_t{1} << (i % 64);
+        }
     } else if (ReadsOtherRows(*compiled)) {
         // Each row is tested at its place among the others.
         EngineRows rows(*this, all, current_row_);
-        std::vector<uint64_t> passed;
-        compiled->SelectAll(rows, passed);
-        s.Split(all, [&](size_t i) { return (passed[i / 64] >> (i % 64) & 1) != 0; });
+        compiled->SelectAll(rows, kept);
     } else {
         // The value at a row depends on its items alone: the rows are tested in the order of their slots,
-        // which reads the columns from front to back, and then split in their own order.
-        const size_t words = (s.SlotCount() + 63) / 64;
-        std::vector<uint64_t> marked(words);
-        for (uint32_t slot : all)
-            marked[slot / 64] |= uint64_t{1} << (slot % 64);
-        std::vector<uint32_t> ascending;
-        ascending.reserve(all.size());
-        for (size_t w = 0; w < words; ++w) {
-            for (uint64_t bits = marked[w]; bits != 0; bits &= bits - 1)
-                ascending.push_back(
-                    static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+        // which reads the columns from front to back, and then taken in their own order.
+        const std::vector<uint64_t> by_slot = PassedBySlot(*compiled, all);
+        kept.assign((all.size() + 63) / 64, 0);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const uint32_t slot = all[i];
+            kept[i / 64] |= (by_slot[slot / 64] >> (slot % 64) & 1) << (i % 64);
         }
-        EngineRows rows(*this, ascending, current_row_);
-        std::vector<uint64_t> passed;
-        compiled->SelectAll(rows, passed);
-        // From bits by place in `ascending` to bits by slot, in place: the slots ascend.
-        std::fill(marked.begin(), marked.end(), 0);
-        for (size_t w = 0; w < passed.size(); ++w) {
-            for (uint64_t bits = passed[w]; bits != 0; bits &= bits - 1) {
-                const uint32_t slot = ascending[w * 64 + static_cast<size_t>(std::countr_zero(bits))];
-                marked[slot / 64] |= uint64_t{1} << (slot % 64);
-            }
-        }
-        s.Split(all, [&](size_t i) { return (marked[all[i] / 64] >> (all[i] % 64) & 1) != 0; });
     }
+    s.Split(all, kept);
     RowsChanged();
     return 1;
+}
+
+std::vector<uint64_t> DataWindow::PassedBySlot(const expr::CompiledExpression& expression,
+                                               const std::vector<uint32_t>& rows) const {
+    std::vector<uint64_t> by_slot;
+    if (rows.size() == store_->SlotCount()) {
+        // Every slot holds one of the rows: row r of the slots in their order is slot r - 1.
+        expression.SelectAll(EngineRows(*this, EngineRows::EverySlot{}, current_row_), by_slot);
+        return by_slot;
+    }
+    const size_t words = (store_->SlotCount() + 63) / 64;
+    by_slot.assign(words, 0);
+    for (uint32_t slot : rows)
+        by_slot[slot / 64] |= uint64_t{1} << (slot % 64);
+    std::vector<uint32_t> ascending;
+    ascending.reserve(rows.size());
+    for (size_t w = 0; w < words; ++w) {
+        for (uint64_t bits = by_slot[w]; bits != 0; bits &= bits - 1)
+            ascending.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+    }
+    std::vector<uint64_t> passed;
+    expression.SelectAll(EngineRows(*this, ascending, current_row_), passed);
+    // From bits by place in `ascending` to bits by slot.
+    std::fill(by_slot.begin(), by_slot.end(), 0);
+    for (size_t w = 0; w < passed.size(); ++w) {
+        for (uint64_t bits = passed[w]; bits != 0; bits &= bits - 1) {
+            const uint32_t slot = ascending[w * 64 + static_cast<size_t>(std::countr_zero(bits))];
+            by_slot[slot / 64] |= uint64_t{1} << (slot % 64);
+        }
+    }
+    return by_slot;
 }
 
 bool DataWindow::ReadsOtherRows(const expr::CompiledExpression& expression) const {

@@ -2,6 +2,7 @@
 #include "platform/dw/row_store.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace rt::dw {
 namespace {
@@ -121,13 +122,52 @@ std::vector<uint32_t> RowStore::MergedOrder() const {
     if (filtered.empty()) return primary;
     std::vector<uint32_t> out(primary.size() + filtered.size());
     size_t i = 0, j = 0, o = 0;
-    while (i < primary.size() && j < filtered.size())
-        out[o++] = primary_rank[i] < filtered_rank[j] ? primary[i++] : filtered[j++];
+    // Without a branch on which buffer the next row comes from, which no processor could foretell.
+    while (i < primary.size() && j < filtered.size()) {
+        const bool from_primary = primary_rank[i] < filtered_rank[j];
+        out[o++] = from_primary ? primary[i] : filtered[j];
+        i += from_primary;
+        j += !from_primary;
+    }
     std::copy(primary.begin() + static_cast<std::ptrdiff_t>(i), primary.end(),
               out.begin() + static_cast<std::ptrdiff_t>(o));
     std::copy(filtered.begin() + static_cast<std::ptrdiff_t>(j), filtered.end(),
               out.begin() + static_cast<std::ptrdiff_t>(o + primary.size() - i));
     return out;
+}
+
+void RowStore::Split(const std::vector<uint32_t>& all, const std::vector<uint64_t>& kept) {
+    size_t count = 0;
+    for (uint64_t w : kept)
+        count += static_cast<size_t>(std::popcount(w));
+    primary.clear();
+    filtered.clear();
+    primary_rank.clear();
+    filtered_rank.clear();
+    primary.resize(count);
+    filtered.resize(all.size() - count);
+    const bool ranked = count < all.size();
+    if (ranked) {
+        primary_rank.resize(count);
+        filtered_rank.resize(all.size() - count);
+    }
+    size_t p = 0, f = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const bool keep = (kept[i / 64] >> (i % 64) & 1) != 0;
+        (keep ? primary[p] : filtered[f]) = all[i];
+        if (ranked) (keep ? primary_rank[p] : filtered_rank[f]) = static_cast<int64_t>(i + 1) * kGap;
+        p += keep;
+        f += !keep;
+    }
+    max_rank_ = ranked ? static_cast<int64_t>(all.size()) * kGap : 0;
+}
+
+void RowStore::Unfilter() {
+    primary = MergedOrder();
+    filtered.clear();
+    std::vector<int64_t>().swap(primary_rank);
+    std::vector<int64_t>().swap(filtered_rank);
+    max_rank_ = 0;
 }
 
 void RowStore::CompactIfSparse() {

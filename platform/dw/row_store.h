@@ -50,33 +50,10 @@ struct RowStore {
     // The primary and filter buffers merged by rank.
     std::vector<uint32_t> MergedOrder() const;
     // The rows of MergedOrder() `all`, split into the two buffers (each in the order of `all`): row i of
-    // `all` goes to the primary buffer when `keep(i)` is true.
-    template <class Keep>
-    void Split(const std::vector<uint32_t>& all, Keep keep) {
-        primary.clear();
-        filtered.clear();
-        primary_rank.clear();
-        filtered_rank.clear();
-        std::vector<uint8_t> kept(all.size());
-        size_t count = 0;
-        for (size_t i = 0; i < all.size(); ++i) {
-            kept[i] = keep(i) ? 1 : 0;
-            count += kept[i];
-        }
-        primary.reserve(count);
-        filtered.reserve(all.size() - count);
-        const bool ranked = count < all.size();
-        if (ranked) {
-            primary_rank.reserve(count);
-            filtered_rank.reserve(all.size() - count);
-        }
-        int64_t r = 0;
-        for (size_t i = 0; i < all.size(); ++i) {
-            (kept[i] ? primary : filtered).push_back(all[i]);
-            if (ranked) (kept[i] ? primary_rank : filtered_rank).push_back(r += kGap);
-        }
-        max_rank_ = r;
-    }
+    // `all` goes to the primary buffer when bit i of `kept` is set (64 to a word).
+    void Split(const std::vector<uint32_t>& all, const std::vector<uint64_t>& kept);
+    // Every row of the filter buffer back in the primary buffer, in its place.
+    void Unfilter();
     // The primary rows, now in `sorted` order: the ranks the primary rows held before stay in their places,
     // so that rows of the filter buffer keep their places among them.
     void ReorderPrimary(std::vector<uint32_t> sorted) { primary = std::move(sorted); }

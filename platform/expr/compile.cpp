@@ -49,8 +49,11 @@ class Compiled final : public CompiledExpression {
         s.candidate_count = candidates.size();
         InBatches(
             s, candidates.size(),
-            [&](size_t base, size_t n, int64_t* batch_rows) {
-                std::copy_n(candidates.data() + base, n, batch_rows);
+            [&](size_t base, size_t n, int64_t* batch_rows, size_t* slots) {
+                for (size_t i = 0; i < n; ++i) {
+                    const int64_t r = batch_rows[i] = candidates[base + i];
+                    slots[i] = (r >= 1 && r <= s.row_count) ? rows.SlotOf(r) : detail::kNoSlot;
+                }
             },
             [&](const int64_t* batch_rows, uint32_t i) { passed.push_back(batch_rows[i]); });
     }
@@ -62,8 +65,9 @@ class Compiled final : public CompiledExpression {
         passed.assign((count + 63) / 64, 0);
         InBatches(
             s, count,
-            [](size_t base, size_t n, int64_t* batch_rows) {
+            [&](size_t base, size_t n, int64_t* batch_rows, size_t* slots) {
                 std::iota(batch_rows, batch_rows + n, static_cast<int64_t>(base) + 1);
+                rows.SlotsOf(static_cast<int64_t>(base) + 1, n, slots);
             },
             [&](const int64_t* batch_rows, uint32_t i) {
                 const auto bit = static_cast<size_t>(batch_rows[i] - 1);
@@ -75,8 +79,8 @@ class Compiled final : public CompiledExpression {
     bool DependsOnOtherRows() const override { return b_.depends_on_other_rows; }
 
   private:
-    // Tests `count` candidates in batches: `fill(base, n, rows)` writes the row numbers of candidates base ..
-    // base + n - 1, and `pass(rows, i)` takes each that passes, in order.
+    // Tests `count` candidates in batches: `fill(base, n, rows, slots)` writes the row numbers of candidates
+    // base .. base + n - 1 and their slots, and `pass(rows, i)` takes each that passes, in order.
     template <class Fill, class Pass>
     void InBatches(EvalState& s, size_t count, Fill fill, Pass pass) const {
         constexpr size_t kBatch = 2048;
@@ -86,11 +90,7 @@ class Compiled final : public CompiledExpression {
         Sel in, out;
         for (size_t base = 0; base < count; base += kBatch) {
             const size_t n = std::min(kBatch, count - base);
-            fill(base, n, batch_rows.data());
-            for (size_t i = 0; i < n; ++i) {
-                const int64_t r = batch_rows[i];
-                slots[i] = (r >= 1 && r <= s.row_count) ? s.rows.SlotOf(r) : detail::kNoSlot;
-            }
+            fill(base, n, batch_rows.data(), slots.data());
             in.resize(n);
             std::iota(in.begin(), in.end(), 0u);
             out.clear();

@@ -93,6 +93,11 @@ class RowSource {
     // GetValue only. Computed fields always answer nullptr.
     virtual const Column* StoredColumn(int /*field*/) const { return nullptr; }
     virtual size_t SlotOf(int64_t row) const { return static_cast<size_t>(row - 1); }
+    // SlotOf for rows first .. first + count - 1, into out[0 .. count - 1].
+    virtual void SlotsOf(int64_t first, size_t count, size_t* out) const {
+        for (size_t i = 0; i < count; ++i)
+            out[i] = SlotOf(first + static_cast<int64_t>(i));
+    }
 };
 
 // Where and why an expression was refused. Position is the byte offset into the text (0-based).
