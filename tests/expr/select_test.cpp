@@ -135,7 +135,8 @@ TEST(Select, AgreesWithIsTrueWithAndWithoutTypedColumns) {
 
 // A condition over one text or date field is answered once per value; conditions that read more than
 // that field's item at the row are answered row by row. Texts hold "" beside null, dates the initial date
-// beside null, and the dates are so many that answering them once each gives up half way.
+// beside null and dates thousands of years apart, and the dates are so many that answering them once each
+// gives up half way.
 TEST(Select, AConditionOverOneFieldAgreesWithIsTrue) {
     MemoryTable t = KindsTable();
     std::mt19937 rng(5);
@@ -144,6 +145,9 @@ TEST(Select, AConditionOverOneFieldAgreesWithIsTrue) {
         const uint32_t k = rng() % 12;
         const Value day = k == 0   ? N(ValueType::Date)
                           : k == 1 ? Value::FromDate(Date())
+                          : k == 3 ? Value::FromDate(*Date::Make(1 + static_cast<int>(rng() % 3), 3, 1))
+                          : k == 4 ? Value::FromDate(*Date::Make(9999, 1 + static_cast<int>(rng() % 12),
+                                                                 31 - static_cast<int>(rng() % 3)))
                                    : Value::FromDate(*Date::FromSerial(730000 + rng() % 11000));
         t.AddRow({k == 2 ? N(ValueType::String) : S(cities[rng() % 10]), L(static_cast<int32_t>(rng() % 4)),
                   N(ValueType::Decimal), N(ValueType::Double), day},

@@ -230,15 +230,38 @@ AnswerTable& EvalState::Answers(const void* owner) {
     return *answers_.back().second;
 }
 
+int8_t AnswerTable::FindHashed(int64_t k) const {
+    const size_t mask = keys_.size() - 1;
+    for (size_t at = Hash(k) & mask;; at = (at + 1) & mask) {
+        if (answers_[at] < 0 || keys_[at] == k) return answers_[at];
+    }
+}
+
 void AnswerTable::Put(int64_t k, int8_t answer) {
+    if (window_.empty()) {
+        base_ = k - kWindow / 2;
+        window_.assign(static_cast<size_t>(kWindow), -1);
+    }
+    const uint64_t place = static_cast<uint64_t>(k - base_);
+    if (place < static_cast<uint64_t>(window_.size())) {
+        count_ += window_[place] < 0;
+        window_[place] = answer;
+        return;
+    }
     if ((size_ + 1) * 2 > keys_.size()) {
         std::vector<int64_t> keys = std::move(keys_);
         std::vector<int8_t> answers = std::move(answers_);
         keys_.assign(std::max<size_t>(64, keys.size() * 2), 0);
         answers_.assign(keys_.size(), -1);
-        size_ = 0;
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (answers[i] >= 0) Put(keys[i], answers[i]);
+            if (answers[i] < 0) continue;
+            for (size_t at = Hash(keys[i]) & (keys_.size() - 1);; at = (at + 1) & (keys_.size() - 1)) {
+                if (answers_[at] < 0) {
+                    keys_[at] = keys[i];
+                    answers_[at] = answers[i];
+                    break;
+                }
+            }
         }
     }
     const size_t mask = keys_.size() - 1;
@@ -247,6 +270,7 @@ void AnswerTable::Put(int64_t k, int8_t answer) {
             keys_[at] = k;
             answers_[at] = answer;
             ++size_;
+            ++count_;
             return;
         }
         if (keys_[at] == k) {

@@ -95,28 +95,35 @@ class InlineVector {
     size_t size_ = 0;
 };
 
-// Answers (0 or 1) by whole-number key, in one flat table: a kernel's answers by date, say.
+// Answers (0 or 1) by whole-number key: keys near the first one put (within kWindow / 2 of it) by their
+// place in a flat array, any other in a hash table. A kernel's answers by date, say.
 class AnswerTable {
   public:
+    static constexpr int64_t kWindow = int64_t{1} << 16;
+
     // The answer for `k`, -1 when there is none yet.
     int8_t Find(int64_t k) const {
-        if (size_ == 0) return -1;
-        const size_t mask = keys_.size() - 1;
-        for (size_t at = Hash(k) & mask;; at = (at + 1) & mask) {
-            if (answers_[at] < 0 || keys_[at] == k) return answers_[at];
-        }
+        const uint64_t at = static_cast<uint64_t>(k - base_);
+        if (at < static_cast<uint64_t>(window_.size())) return window_[at];
+        return size_ == 0 ? int8_t{-1} : FindHashed(k);
     }
     void Put(int64_t k, int8_t answer);
-    size_t size() const { return size_; }
+    // How many keys have an answer.
+    size_t size() const { return count_; }
 
   private:
     static size_t Hash(int64_t k) {
         const uint64_t x = static_cast<uint64_t>(k) * 0x9e3779b97f4a7c15ULL;
         return static_cast<size_t>(x ^ (x >> 29));
     }
+    int8_t FindHashed(int64_t k) const;
+
+    int64_t base_ = 0;
+    std::vector<int8_t> window_;  // by k - base_, -1 where there is no answer
     std::vector<int64_t> keys_;
     std::vector<int8_t> answers_;  // -1 for a free place
-    size_t size_ = 0;
+    size_t size_ = 0;              // keys in the hash table
+    size_t count_ = 0;
 };
 
 // What an EvalState must provide for one compiled expression.

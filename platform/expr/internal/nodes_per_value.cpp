@@ -1,8 +1,6 @@
 // A boolean subtree over the item of one text or date column, answered once per distinct item: a filter
 // such as LOWER(String(city)) like "%ab%" or month(day) = 3 then lowers each text, or takes the month of
 // each date, once however many rows hold it.
-#include <bit>
-
 #include "platform/expr/internal/nodes.h"
 
 namespace rt::expr::detail {
@@ -46,8 +44,9 @@ class PerValueNode final : public Node {
         }
     }
 
-    // By the date's bits, the null items by a key no date has. A column of more distinct dates than one in
-    // sixteen rows is answered row by row from then on.
+    // By a number that grows with the date (dates near each other, near each other in the table), the null
+    // items by a key no date has. A column of more distinct dates than one in sixteen rows is answered row
+    // by row from then on.
     void ByDate(const Column& c, EvalState& s, const Batch& b, const Sel& in, Sel& out) const {
         constexpr int64_t kNullKey = int64_t{1} << 40;
         AnswerTable& answers = s.Answers(this);
@@ -55,7 +54,11 @@ class PerValueNode final : public Node {
         if (answers.size() > most) return inner_->Select(s, b, in, out);
         for (uint32_t i : in) {
             const size_t slot = b.slots[i];
-            const int64_t key = c.IsNull(slot) ? kNullKey : std::bit_cast<int32_t>(c.GetDate(slot));
+            int64_t key = kNullKey;
+            if (!c.IsNull(slot)) {
+                const Date d = c.GetDate(slot);
+                key = (int64_t{d.year()} * 16 + d.month()) * 32 + d.day();
+            }
             int8_t a = answers.Find(key);
             if (a < 0) {
                 a = Answer(s, b, i);
