@@ -51,6 +51,14 @@ uint64_t RealKey(double d) {
     return (bits & (uint64_t{1} << 63)) ? ~bits : bits | (uint64_t{1} << 63);
 }
 
+// A number that orders dates as the calendar does and costs no day count: year, month and day side by side.
+int64_t DateKey(const Date& d) {
+    return (int64_t{d.year()} * 16 + d.month()) * 32 + d.day();
+}
+int64_t DateTimeKey(const DateTime& dt) {
+    return DateKey(dt.date()) * Time::kMicrosPerDay + dt.time().micros();
+}
+
 // The keys of one sort item for every row being sorted. Texts are codes into a pool (the column's own, or
 // one made for a computed field's values), ranked in the text order once before the rows are sorted.
 struct KeyColumn {
@@ -112,6 +120,7 @@ struct KeyColumn {
         ints.resize(codes.size());
         for (size_t i = 0; i < codes.size(); ++i)
             ints[i] = nulls[i] ? 0 : rank_of[codes[i]];
+        std::vector<uint32_t>().swap(codes);
     }
 };
 
@@ -169,14 +178,13 @@ KeyColumn KeysFromValues(const std::vector<Value>& values, bool descending) {
             case KeyColumn::Kind::Integer:
                 switch (v.type()) {
                     case ValueType::Date:
-                        k.ints[i] = v.date().Serial();
+                        k.ints[i] = DateKey(v.date());
                         break;
                     case ValueType::Time:
                         k.ints[i] = v.time().micros();
                         break;
                     case ValueType::DateTime:
-                        k.ints[i] =
-                            v.datetime().date().Serial() * Time::kMicrosPerDay + v.datetime().time().micros();
+                        k.ints[i] = DateTimeKey(v.datetime());
                         break;
                     case ValueType::Boolean:
                         k.ints[i] = v.boolean();
@@ -191,64 +199,65 @@ KeyColumn KeysFromValues(const std::vector<Value>& values, bool descending) {
     return k;
 }
 
+// Calls read(i, slot) for each row i of `slots` and notes its null: the rows stand in no order of their
+// slots, so each item is asked for a few rows ahead of reading it.
+template <class Read>
+void Gather(const Column& col, const std::vector<uint32_t>& slots, std::vector<uint8_t>& nulls, Read read) {
+    const size_t n = slots.size();
+    nulls.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n) col.Prefetch(slots[i + 16]);
+        const uint32_t slot = slots[i];
+        nulls[i] = col.IsNull(slot);
+        read(i, slot);
+    }
+}
+
 KeyColumn KeysFromColumn(const Column& col, const std::vector<uint32_t>& slots, bool descending) {
     KeyColumn k;
     k.descending = descending;
-    size_t n = slots.size();
-    k.nulls.resize(n);
-    // Rows in no order of their slots: each item is asked for a few rows ahead of reading it below.
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 16 < n) col.Prefetch(slots[i + 16]);
-        k.nulls[i] = col.IsNull(slots[i]);
-    }
+    const size_t n = slots.size();
     switch (col.type()) {
         case ValueType::String:
             k.kind = KeyColumn::Kind::Text;
             k.pool = &col.texts();
             k.column = &col;
             k.codes.resize(n);
-            for (size_t i = 0; i < n; ++i)
-                k.codes[i] = col.TextCode(slots[i]);
+            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.codes[i] = col.TextCode(slot); });
             break;
         case ValueType::Real:
         case ValueType::Double:
             k.kind = KeyColumn::Kind::Real;
             k.reals.resize(n);
-            for (size_t i = 0; i < n; ++i)
-                k.reals[i] = col.GetReal(slots[i]);
+            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.reals[i] = col.GetReal(slot); });
             break;
         case ValueType::Decimal:
             k.kind = KeyColumn::Kind::Dec;
             k.decs.resize(n);
-            for (size_t i = 0; i < n; ++i)
-                k.decs[i] = col.GetDecimal(slots[i]);
+            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.decs[i] = col.GetDecimal(slot); });
             break;
         case ValueType::Date:
             k.ints.resize(n);
-            for (size_t i = 0; i < n; ++i)
-                k.ints[i] = col.GetDate(slots[i]).Serial();
+            Gather(col, slots, k.nulls,
+                   [&](size_t i, uint32_t slot) { k.ints[i] = DateKey(col.GetDate(slot)); });
             break;
         case ValueType::Time:
             k.ints.resize(n);
-            for (size_t i = 0; i < n; ++i)
-                k.ints[i] = col.GetTime(slots[i]).micros();
+            Gather(col, slots, k.nulls,
+                   [&](size_t i, uint32_t slot) { k.ints[i] = col.GetTime(slot).micros(); });
             break;
         case ValueType::DateTime:
             k.ints.resize(n);
-            for (size_t i = 0; i < n; ++i) {
-                DateTime dt = col.GetDateTime(slots[i]);
-                k.ints[i] = dt.date().Serial() * Time::kMicrosPerDay + dt.time().micros();
-            }
+            Gather(col, slots, k.nulls,
+                   [&](size_t i, uint32_t slot) { k.ints[i] = DateTimeKey(col.GetDateTime(slot)); });
             break;
         case ValueType::Boolean:
             k.ints.resize(n);
-            for (size_t i = 0; i < n; ++i)
-                k.ints[i] = col.GetBoolean(slots[i]);
+            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.ints[i] = col.GetBoolean(slot); });
             break;
         default:
             k.ints.resize(n);
-            for (size_t i = 0; i < n; ++i)
-                k.ints[i] = col.GetInteger(slots[i]);
+            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.ints[i] = col.GetInteger(slot); });
             break;
     }
     return k;
@@ -340,18 +349,80 @@ bool ParseSortCriteria(const DataWindow& dw, std::string_view criteria, std::vec
     return true;
 }
 
-int DataWindow::SetSort(std::string_view criteria) {
-    if (!ParseSortCriteria(*this, criteria, nullptr)) return -1;
-    sort_ = std::string(criteria);
-    return 1;
+namespace {
+
+// The values of a sort item at every row of the primary buffer, as GetItem reads them.
+std::vector<Value> ItemValues(const DataWindow& dw, const SortItem& item) {
+    if (item.expression) return dw.ExpressionValues(*item.expression);
+    if (item.column < 0) return dw.ComputedValues(item.computed);
+    const RowStore& s = dw.rows();
+    std::vector<Value> values;
+    values.reserve(s.primary.size());
+    for (uint32_t slot : s.primary)
+        values.push_back(s.columns[static_cast<size_t>(item.column)].Get(slot));
+    return values;
 }
 
-int DataWindow::Sort() {
-    std::vector<SortItem> items;
-    if (!ParseSortCriteria(*this, sort_, &items)) return -1;
-    RowStore& s = *store_;
-    if (items.empty() || s.primary.size() < 2) return 1;
-    Breaks();  // the groups as they are before the sort stay at their row numbers until GroupCalc
+// Two values of a sort item in the sort's order: nulls first, texts in the text order, numbers by value
+// (reals with -0 equal to 0 and every NaN after every number), dates, datetimes and times in time order.
+int CompareAsWritten(const Value& a, const Value& b) {
+    if (a.is_null() || b.is_null()) return a.is_null() == b.is_null() ? 0 : (a.is_null() ? -1 : 1);
+    auto three = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    if (a.is_numeric() && b.is_numeric()) {
+        const auto real = [](const Value& v) {
+            return v.type() == ValueType::Real || v.type() == ValueType::Double;
+        };
+        if (real(a) || real(b)) {
+            const double x = a.AsDouble(), y = b.AsDouble();
+            if (std::isnan(x) || std::isnan(y))
+                return std::isnan(x) == std::isnan(y) ? 0 : (std::isnan(x) ? 1 : -1);
+            return three(x, y);
+        }
+        return three(*a.AsDecimal(), *b.AsDecimal());
+    }
+    switch (a.type()) {
+        case ValueType::String:
+            return three(rt::CompareText(a.str(), b.str()), 0);
+        case ValueType::Date:
+            return three(a.date(), b.date());
+        case ValueType::DateTime:
+            return three(a.datetime(), b.datetime());
+        case ValueType::Time:
+            return three(a.time(), b.time());
+        case ValueType::Boolean:
+            return three(a.boolean(), b.boolean());
+        default:
+            return 0;
+    }
+}
+
+// The primary rows sorted as the criteria are written: every row's values compared, item by item, in a
+// stable sort.
+std::optional<std::vector<uint32_t>> SortedAsWritten(const DataWindow& dw,
+                                                     const std::vector<SortItem>& items) {
+    std::vector<std::vector<Value>> values;
+    for (const SortItem& item : items)
+        values.push_back(ItemValues(dw, item));
+    const std::vector<uint32_t>& slots = dw.rows().primary;
+    std::vector<uint32_t> order(slots.size());
+    for (uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        for (size_t c = 0; c < items.size(); ++c) {
+            const int r = CompareAsWritten(values[c][a], values[c][b]);
+            if (r != 0) return items[c].descending ? r > 0 : r < 0;
+        }
+        return false;
+    });
+    std::vector<uint32_t> sorted(slots.size());
+    for (size_t r = 0; r < slots.size(); ++r)
+        sorted[r] = slots[order[r]];
+    return sorted;
+}
+
+// The primary rows sorted on keys computed once per row: nullopt when they are in order already.
+std::optional<std::vector<uint32_t>> SortedByKeys(const DataWindow& dw, const std::vector<SortItem>& items) {
+    const RowStore& s = dw.rows();
     const std::vector<uint32_t>& slots = s.primary;
     std::vector<KeyColumn> keys;
     keys.reserve(items.size());
@@ -360,9 +431,9 @@ int DataWindow::Sort() {
             keys.push_back(
                 KeysFromColumn(s.columns[static_cast<size_t>(item.column)], slots, item.descending));
         } else if (item.expression) {
-            keys.push_back(KeysFromValues(ExpressionValues(*item.expression), item.descending));
+            keys.push_back(KeysFromValues(dw.ExpressionValues(*item.expression), item.descending));
         } else {
-            keys.push_back(KeysFromValues(ComputedValues(item.computed), item.descending));
+            keys.push_back(KeysFromValues(dw.ComputedValues(item.computed), item.descending));
         }
     }
     // <0 when row a goes before row b; `from` is the first key to look at.
@@ -380,10 +451,44 @@ int DataWindow::Sort() {
     uint32_t i = 1;
     while (i < n && compare(i - 1, i, 0) <= 0)
         ++i;
-    if (i == n) return 1;
+    if (i == n) return std::nullopt;
 
-    const KeyColumn& k0 = keys[0];
+    std::vector<uint32_t> sorted(n);
+    KeyColumn& k0 = keys[0];
     const bool first_exact = k0.kind == KeyColumn::Kind::Integer || k0.kind == KeyColumn::Kind::Text;
+    if (first_exact) {
+        // Keys that span less than 2^32: each row as one word, its key above and below it the slot (when
+        // the key decides alone) or its place, sorted on the key's bytes only.
+        int64_t lo = INT64_MAX, hi = INT64_MIN;
+        for (uint32_t r = 0; r < n; ++r) {
+            if (k0.nulls[r]) continue;
+            lo = std::min(lo, k0.ints[r]);
+            hi = std::max(hi, k0.ints[r]);
+        }
+        if (lo > hi || static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) < UINT32_MAX - 1) {
+            const bool alone = keys.size() == 1;
+            std::vector<uint64_t> words(n);
+            for (uint32_t r = 0; r < n; ++r) {
+                uint32_t key =
+                    k0.nulls[r] ? 0 : static_cast<uint32_t>(static_cast<uint64_t>(k0.ints[r] - lo) + 1);
+                if (k0.descending) key = ~key;
+                words[r] = uint64_t{key} << 32 | (alone ? slots[r] : r);
+            }
+            std::vector<int64_t>().swap(k0.ints);
+            RadixSortWords(words, 4);
+            if (!alone) {
+                SortEqualRuns(
+                    words, [](uint64_t w) { return w >> 32; },
+                    [&](uint64_t a, uint64_t b) {
+                        const int r = compare(static_cast<uint32_t>(a), static_cast<uint32_t>(b), 1);
+                        return r != 0 ? r < 0 : a < b;
+                    });
+            }
+            for (uint32_t r = 0; r < n; ++r)
+                sorted[r] = alone ? static_cast<uint32_t>(words[r]) : slots[static_cast<uint32_t>(words[r])];
+            return sorted;
+        }
+    }
     std::vector<KeyIndex> order(n);
     for (uint32_t r = 0; r < n; ++r) {
         const uint64_t k = k0.FirstKey(r);
@@ -398,10 +503,29 @@ int DataWindow::Sort() {
             return r != 0 ? r < 0 : a.index < b.index;
         });
     }
-    std::vector<uint32_t> sorted(n);
     for (size_t r = 0; r < n; ++r)
         sorted[r] = slots[order[r].index];
-    s.ReorderPrimary(std::move(sorted));
+    return sorted;
+}
+
+}  // namespace
+
+int DataWindow::SetSort(std::string_view criteria) {
+    if (!ParseSortCriteria(*this, criteria, nullptr)) return -1;
+    sort_ = std::string(criteria);
+    return 1;
+}
+
+int DataWindow::Sort() {
+    std::vector<SortItem> items;
+    if (!ParseSortCriteria(*this, sort_, &items)) return -1;
+    RowStore& s = *store_;
+    if (items.empty() || s.primary.size() < 2) return 1;
+    Breaks();  // the groups as they are before the sort stay at their row numbers until GroupCalc
+    std::optional<std::vector<uint32_t>> sorted =
+        roads_ == Roads::Literal ? SortedAsWritten(*this, items) : SortedByKeys(*this, items);
+    if (!sorted) return 1;  // in order already
+    s.ReorderPrimary(std::move(*sorted));
     std::vector<int32_t> breaks = std::move(groups_.start);
     RowsChanged();
     groups_ = {std::move(breaks), false};

@@ -1,12 +1,16 @@
 // The engine's fast roads give what its literal roads give: on random DataWindows of every column kind
-// (nulls, repeats, case variants, rows of every status, rows in the filter and delete buffers, sorted,
-// inserted among hidden rows, copied and discarded), Filter tested row by row in the rows' order and
-// Filter in the order of the slots leave every buffer with the same rows in the same order, every item
-// alike; among the filters are those whose value at a row depends on other rows or on the row's place,
-// through computed fields too, which only the rows' own order answers.
+// (nulls, repeats, case variants, the ends of the ranges, rows of every status, rows in the filter and
+// delete buffers, sorted, inserted among hidden rows, copied and discarded), Filter tested row by row in
+// the rows' order and Filter in the order of the slots, and Sort comparing the rows' values pairwise and
+// Sort on keys computed once per row, leave every buffer with the same rows in the same order, every item
+// alike. Among the filters are those whose value at a row depends on other rows or on the row's place,
+// through computed fields too, which only the rows' own order answers; among the sorts those by every kind,
+// by computed fields and expressions, and by several items.
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <climits>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +50,8 @@ Value RandomItem(int c, std::mt19937& rng) {
             return Value::String(names[rng() % 8]);
         }
         case 3:
+            // Now and then the ends of the range, which no 32-bit key spans.
+            if (rng() % 40 == 0) return Value::Long(rng() % 2 ? INT32_MIN : INT32_MAX);
             return Value::Long(static_cast<int32_t>(k) - 2);
         case 4:
             return Value::Dec(*Decimal::Parse(std::to_string(k) + ".5"));
@@ -57,13 +63,18 @@ Value RandomItem(int c, std::mt19937& rng) {
             return Value::FromDate(
                 k == 0 ? Date() : *Date::Make(2023 + static_cast<int>(k % 2), 1 + static_cast<int>(k), 15));
         case 8:
-            return Value::FromDateTime(DateTime(*Date::Make(2024, 3, 1 + static_cast<int>(k)), Time()));
+            // Mostly within one hour (keys of 32 bits), now and then days apart.
+            if (rng() % 30 == 0)
+                return Value::FromDateTime(DateTime(*Date::Make(2024, 3, 1 + static_cast<int>(k)), Time()));
+            return Value::FromDateTime(
+                DateTime(*Date::Make(2024, 3, 1),
+                         *Time::Make(10, static_cast<int>(k) * 7, 0, static_cast<int>(rng() % 3))));
         case 9:
             return Value::FromTime(*Time::Make(static_cast<int>(k) * 3, 30, 0));
         case 10:
             return Value::Integer(static_cast<int32_t>(k));
         case 11:
-            return Value::ULong(static_cast<uint32_t>(k) * 1000);
+            return Value::ULong(k == 5 ? UINT32_MAX : static_cast<uint32_t>(k) * 1000);
         default:
             return Value::String(k % 2 ? "J" : k == 2 ? "S" : "X");
     }
@@ -148,7 +159,29 @@ void RandomStep(DataWindow& literal, DataWindow& fast, std::mt19937& rng) {
             dw.Filter();
         });
     } else if (what == 4) {
-        const char* sorts[] = {"name A", "qty D, name A", "day A, id D", "price A", "score D", "place D"};
+        const char* sorts[] = {"name A",
+                               "name D",
+                               "qty D, name A",
+                               "qty A",
+                               "day A, id D",
+                               "day D",
+                               "price A",
+                               "score D",
+                               "rating A, id D",
+                               "stamp A",
+                               "stamp D, id A",
+                               "at A",
+                               "visits D",
+                               "points A",
+                               "grade A",
+                               "shown D",
+                               "lowered A",
+                               "place D",
+                               "twice A",
+                               "lower(name) D, qty A",
+                               "abs(qty) A",
+                               "isrownew() D",
+                               "name A, day D, id A"};
         const char* sort = sorts[rng() % std::size(sorts)];
         both([&](DataWindow& dw) {
             dw.SetSort(sort);
@@ -192,7 +225,7 @@ void RandomStep(DataWindow& literal, DataWindow& fast, std::mt19937& rng) {
     }
 }
 
-TEST_F(RoadsTest, FilterInTheOrderOfTheSlotsKeepsWhatRowByRowKeeps) {
+TEST_F(RoadsTest, FilterAndSortGiveWhatTheirRecipesGive) {
     for (uint32_t seed = 1; seed <= 80; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 rng(seed);
