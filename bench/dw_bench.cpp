@@ -78,7 +78,7 @@ const Data& TheData() {
 
 struct Ours {
     rt::dw::DataStore ds;
-    std::vector<uint32_t> primary;  // nothing is filtered, so the rows have no ranks
+    std::vector<uint32_t> primary;  // nothing is filtered, so this is the rows' order
 
     Ours() {
         auto loaded = rt::dw::LoadDefinition("d_orders", kOrders);
@@ -405,7 +405,7 @@ void PrintRatios(const bench::TimeTable& table) {
     for (const rt::Column& c : rows.columns)
         bytes += c.MemoryBytes();
     bytes += rows.primary.capacity() * sizeof(uint32_t) + rows.status.capacity() * sizeof(rt::dw::RowStatus) +
-             (rows.primary_rank.capacity() + rows.filtered_rank.capacity()) * sizeof(int64_t);
+             rows.in_primary.capacity() * sizeof(uint64_t);
     for (const char* column : {"few", "many", "day"}) {
         const auto ours = Lists().find(std::string("ours ") + column);
         const auto lite = Lists().find(std::string("sqlite ") + column);

@@ -252,7 +252,7 @@ int DataWindow::Filter() {
             kept[i / 64] |= (by_slot[slot / 64] >> (slot % 64) & 1) << (i % 64);
         }
     }
-    s.Split(all, kept);
+    s.Split(all, std::move(kept));
     RowsChanged();
     return 1;
 }

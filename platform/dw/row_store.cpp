@@ -1,4 +1,5 @@
-// Slot allocation and the rank order that keeps filtered rows among their neighbours.
+// Slot allocation and the one order of the primary and filter buffers that keeps filtered rows among
+// their neighbours.
 #include "platform/dw/row_store.h"
 
 #include <algorithm>
@@ -23,6 +24,10 @@ typename std::vector<T>::iterator InsertRoom(std::vector<T>& v, size_t at, size_
     return v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), count, T{});
 }
 
+bool Bit(const std::vector<uint64_t>& bits, size_t at) {
+    return (bits[at / 64] >> (at % 64) & 1) != 0;
+}
+
 }  // namespace
 
 uint32_t RowStore::NewSlots(size_t count) {
@@ -33,50 +38,53 @@ uint32_t RowStore::NewSlots(size_t count) {
     return first;
 }
 
+size_t RowStore::PlaceOfPrimary(size_t index) const {
+    size_t left = index;  // primary rows still to pass
+    for (size_t w = 0;; ++w) {
+        const auto ones = static_cast<size_t>(std::popcount(in_primary[w]));
+        if (left < ones) {
+            uint64_t bits = in_primary[w];
+            for (size_t k = 0; k < left; ++k)
+                bits &= bits - 1;
+            return w * 64 + static_cast<size_t>(std::countr_zero(bits));
+        }
+        left -= ones;
+    }
+}
+
+void RowStore::InsertBits(size_t at, size_t count, bool bit) {
+    const size_t total = primary.size() + filtered.size();  // the rows the bits stand for now
+    in_primary.resize((total + count + 63) / 64, 0);
+    auto put = [&](size_t place, bool value) {
+        const uint64_t mask = uint64_t{1} << (place % 64);
+        in_primary[place / 64] = value ? in_primary[place / 64] | mask : in_primary[place / 64] & ~mask;
+    };
+    // The rows from `at` on move `count` places on, the last first; nothing moves for rows at the end.
+    for (size_t p = total; p-- > at;)
+        put(p + count, Bit(in_primary, p));
+    for (size_t k = 0; k < count; ++k)
+        put(at + k, bit);
+}
+
 void RowStore::InsertPrimary(size_t before, const uint32_t* slots, size_t count) {
     before = std::min(before, primary.size());
     if (count == 0) return;
-    if (Ranked()) {
-        // The new rows stand right after the row before them, ahead of the hidden rows that follow it; at
-        // the start before every row, at the end after every row.
-        const auto k = static_cast<int64_t>(count);
-        auto room = [&](int64_t& prev, int64_t& next) {
-            if (before >= primary.size()) {
-                prev = max_rank_;
-                next = max_rank_ + (k + 1) * kGap;
-                return;
-            }
-            next = primary_rank[before];
-            if (before == 0) {
-                next = std::min(next, filtered_rank.front());
-                prev = next - (k + 1) * kGap;
-                return;
-            }
-            prev = primary_rank[before - 1];
-            auto hidden = std::upper_bound(filtered_rank.begin(), filtered_rank.end(), prev);
-            if (hidden != filtered_rank.end()) next = std::min(next, *hidden);
-        };
-        int64_t prev, next;
-        room(prev, next);
-        if (next - prev <= k) {
-            // No room: every row apart by more than the rows to come.
-            Renumber(std::max(kGap, 2 * (k + 1)));
-            room(prev, next);
-        }
-        const int64_t step = (next - prev) / (k + 1);
-        auto at = InsertRoom(primary_rank, before, count);
-        for (size_t i = 0; i < count; ++i)
-            at[static_cast<std::ptrdiff_t>(i)] = prev + step * static_cast<int64_t>(i + 1);
-        max_rank_ = std::max(max_rank_, prev + step * k);
+    if (!filtered.empty()) {
+        const size_t at = before >= primary.size() ? primary.size() + filtered.size()
+                          : before == 0            ? 0
+                                                   : PlaceOfPrimary(before - 1) + 1;
+        InsertBits(at, count, true);
     }
     std::copy(slots, slots + count, InsertRoom(primary, before, count));
 }
 
 void RowStore::AppendFiltered(const uint32_t* slots, size_t count) {
     if (count == 0) return;
-    if (!Ranked()) Renumber(kGap);
-    for (size_t i = 0; i < count; ++i)
-        filtered_rank.push_back(max_rank_ += kGap);
+    if (filtered.empty()) {
+        in_primary.assign((primary.size() + 63) / 64, ~uint64_t{0});
+        if (primary.size() % 64 != 0) in_primary.back() = (uint64_t{1} << (primary.size() % 64)) - 1;
+    }
+    in_primary.resize((primary.size() + filtered.size() + count + 63) / 64, 0);
     filtered.insert(filtered.end(), slots, slots + count);
 }
 
@@ -84,90 +92,76 @@ void RowStore::Erase(Buffer b, size_t first, size_t last) {
     std::vector<uint32_t>& rows = Of(b);
     last = std::min(last, rows.size());
     if (first >= last) return;
-    const bool ranked = Ranked();
+    if (b != Buffer::Delete && !filtered.empty()) {
+        // The bits without those of the erased rows.
+        const size_t total = primary.size() + filtered.size();
+        std::vector<uint64_t> out((total - (last - first) + 63) / 64);
+        const bool of_primary = b == Buffer::Primary;
+        size_t index = 0, o = 0;  // rows of buffer `b` passed; bits written
+        for (size_t p = 0; p < total; ++p) {
+            const bool bit = Bit(in_primary, p);
+            if (bit == of_primary && index++ - first < last - first) continue;
+            if (bit) out[o / 64] |= uint64_t{1} << (o % 64);
+            ++o;
+        }
+        in_primary = std::move(out);
+    }
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(first),
                rows.begin() + static_cast<std::ptrdiff_t>(last));
-    if (b == Buffer::Delete || !ranked) return;
-    std::vector<int64_t>& ranks = b == Buffer::Primary ? primary_rank : filtered_rank;
-    ranks.erase(ranks.begin() + static_cast<std::ptrdiff_t>(first),
-                ranks.begin() + static_cast<std::ptrdiff_t>(last));
-    if (filtered.empty()) {
-        std::vector<int64_t>().swap(primary_rank);
-        std::vector<int64_t>().swap(filtered_rank);
-        max_rank_ = 0;
-    }
-}
-
-void RowStore::Renumber(int64_t gap) {
-    std::vector<int64_t> p(primary.size()), f(filtered.size());
-    size_t i = 0, j = 0;
-    int64_t r = 0;
-    // The two buffers merged by their old ranks (none while nothing is filtered: the primary buffer is the
-    // order).
-    while (i < primary.size() || j < filtered.size()) {
-        const bool from_primary =
-            j >= filtered.size() || (i < primary.size() && primary_rank[i] < filtered_rank[j]);
-        if (from_primary) {
-            p[i++] = r += gap;
-        } else {
-            f[j++] = r += gap;
-        }
-    }
-    primary_rank = std::move(p);
-    filtered_rank = std::move(f);
-    max_rank_ = r;
+    if (filtered.empty()) std::vector<uint64_t>().swap(in_primary);
 }
 
 std::vector<uint32_t> RowStore::MergedOrder() const {
     if (filtered.empty()) return primary;
-    std::vector<uint32_t> out(primary.size() + filtered.size());
-    size_t i = 0, j = 0, o = 0;
-    // Without a branch on which buffer the next row comes from, which no processor could foretell.
-    while (i < primary.size() && j < filtered.size()) {
-        const bool from_primary = primary_rank[i] < filtered_rank[j];
-        out[o++] = from_primary ? primary[i] : filtered[j];
-        i += from_primary;
-        j += !from_primary;
+    const size_t total = primary.size() + filtered.size();
+    std::vector<uint32_t> out(total);
+    size_t i = 0, j = 0;
+    for (size_t w = 0; w * 64 < total; ++w) {
+        const uint64_t bits = in_primary[w];
+        const size_t end = std::min<size_t>(64, total - w * 64);
+        uint32_t* o = out.data() + w * 64;
+        if (bits == ~uint64_t{0} && end == 64) {
+            std::copy_n(primary.data() + i, 64, o);
+            i += 64;
+        } else if (bits == 0) {
+            std::copy_n(filtered.data() + j, end, o);
+            j += end;
+        } else {
+            for (size_t k = 0; k < end; ++k) {
+                const bool from_primary = (bits >> k & 1) != 0;
+                o[k] = from_primary ? primary[i] : filtered[j];
+                i += from_primary;
+                j += !from_primary;
+            }
+        }
     }
-    std::copy(primary.begin() + static_cast<std::ptrdiff_t>(i), primary.end(),
-              out.begin() + static_cast<std::ptrdiff_t>(o));
-    std::copy(filtered.begin() + static_cast<std::ptrdiff_t>(j), filtered.end(),
-              out.begin() + static_cast<std::ptrdiff_t>(o + primary.size() - i));
     return out;
 }
 
-void RowStore::Split(const std::vector<uint32_t>& all, const std::vector<uint64_t>& kept) {
+void RowStore::Split(const std::vector<uint32_t>& all, std::vector<uint64_t> kept) {
     size_t count = 0;
     for (uint64_t w : kept)
         count += static_cast<size_t>(std::popcount(w));
-    primary.clear();
-    filtered.clear();
-    primary_rank.clear();
-    filtered_rank.clear();
     primary.resize(count);
     filtered.resize(all.size() - count);
-    const bool ranked = count < all.size();
-    if (ranked) {
-        primary_rank.resize(count);
-        filtered_rank.resize(all.size() - count);
-    }
     size_t p = 0, f = 0;
     for (size_t i = 0; i < all.size(); ++i) {
-        const bool keep = (kept[i / 64] >> (i % 64) & 1) != 0;
+        const bool keep = Bit(kept, i);
         (keep ? primary[p] : filtered[f]) = all[i];
-        if (ranked) (keep ? primary_rank[p] : filtered_rank[f]) = static_cast<int64_t>(i + 1) * kGap;
         p += keep;
         f += !keep;
     }
-    max_rank_ = ranked ? static_cast<int64_t>(all.size()) * kGap : 0;
+    if (filtered.empty()) {
+        std::vector<uint64_t>().swap(in_primary);
+    } else {
+        in_primary = std::move(kept);
+    }
 }
 
 void RowStore::Unfilter() {
     primary = MergedOrder();
     filtered.clear();
-    std::vector<int64_t>().swap(primary_rank);
-    std::vector<int64_t>().swap(filtered_rank);
-    max_rank_ = 0;
+    std::vector<uint64_t>().swap(in_primary);
 }
 
 void RowStore::CompactIfSparse() {
@@ -203,9 +197,7 @@ void RowStore::Clear() {
     filtered.clear();
     deleted.clear();
     status.clear();
-    std::vector<int64_t>().swap(primary_rank);
-    std::vector<int64_t>().swap(filtered_rank);
-    max_rank_ = 0;
+    std::vector<uint64_t>().swap(in_primary);
 }
 
 }  // namespace rt::dw

@@ -2,6 +2,11 @@
 // the drop-down panel runs on a DataStore: collecting distinct values, re-checking, counting checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "tests/dw/fixtures.h"
 
 namespace rt::dw {
@@ -129,6 +134,101 @@ TEST_F(FilterTest, ManyRowsInsertedBetweenHiddenRows) {
         expected += "," + std::to_string(1000 + i);
     expected += ",5,6";
     EXPECT_EQ(Ids(seq_), expected);
+}
+
+// The order of the rows of both buffers taken together holds through any mix of steps: rows inserted
+// anywhere, deleted, filtered, sorted, copied into the filter buffer and discarded from it, checked against
+// a list of the rows in that order after each step.
+TEST_F(FilterTest, RowsKeepTheirPlacesThroughAnyMixOfSteps) {
+    struct Row {
+        int id;
+        bool shown;
+    };
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        DataStore dw("d_seq");
+        std::vector<Row> all;  // the model: both buffers in their one order
+        for (int id = 1; id <= 6; ++id)
+            all.push_back({id, true});
+        int next_id = 7;
+        auto shown_count = [&] {
+            return static_cast<int64_t>(
+                std::count_if(all.begin(), all.end(), [](const Row& r) { return r.shown; }));
+        };
+        // The place in `all` of shown row `row` (from 1).
+        auto place_of = [&](int64_t row) {
+            size_t i = 0;
+            for (int64_t seen = 0; i < all.size(); ++i) {
+                if (all[i].shown && ++seen == row) break;
+            }
+            return i;
+        };
+        std::string steps;  // what was done, for a failure's message
+        for (int step = 0; step < 120; ++step) {
+            const uint32_t what = rng() % 7;
+            steps += " " + std::to_string(what);
+            if (what <= 1) {
+                const int64_t n = shown_count();
+                const int64_t before = static_cast<int64_t>(rng() % (n + 2)) - 1;  // -1 stands for 0, the end
+                const int64_t at = before <= 0 || before > n ? 0 : before;
+                const int64_t r = dw.InsertRow(at);
+                ASSERT_GT(r, 0);
+                dw.SetItem(r, "id", static_cast<double>(next_id));
+                const size_t place = at == 0 ? all.size() : at == 1 ? 0 : place_of(at - 1) + 1;
+                all.insert(all.begin() + static_cast<std::ptrdiff_t>(place), {next_id++, true});
+            } else if (what == 2 && shown_count() > 0) {
+                const int64_t row = 1 + static_cast<int64_t>(rng() % shown_count());
+                ASSERT_EQ(dw.DeleteRow(row), 1);
+                all.erase(all.begin() + static_cast<std::ptrdiff_t>(place_of(row)));
+            } else if (what == 3) {
+                const int cut = static_cast<int>(rng() % static_cast<uint32_t>(next_id + 1));
+                const bool below = rng() % 2 == 0;
+                const std::string filter =
+                    rng() % 5 == 0 ? "" : (below ? "id < " : "id >= ") + std::to_string(cut);
+                ASSERT_EQ(dw.SetFilter(filter), 1);
+                ASSERT_EQ(dw.Filter(), 1);
+                for (Row& r : all)
+                    r.shown = filter.empty() || (below ? r.id < cut : r.id >= cut);
+            } else if (what == 4) {
+                const bool descending = rng() % 2 == 0;
+                ASSERT_EQ(dw.SetSort(descending ? "id D" : "id A"), 1);
+                ASSERT_EQ(dw.Sort(), 1);
+                std::vector<int> ids;
+                for (const Row& r : all) {
+                    if (r.shown) ids.push_back(r.id);
+                }
+                std::stable_sort(ids.begin(), ids.end(),
+                                 [&](int a, int b) { return descending ? a > b : a < b; });
+                size_t k = 0;
+                for (Row& r : all) {
+                    if (r.shown) r.id = ids[k++];
+                }
+            } else if (what == 5 && dw.FilteredCount() > 0) {
+                const int64_t first = 1 + static_cast<int64_t>(rng() % dw.FilteredCount());
+                const int64_t last = std::min(dw.FilteredCount(), first + static_cast<int64_t>(rng() % 3));
+                ASSERT_EQ(dw.RowsDiscard(first, last, Buffer::Filter), 1);
+                int64_t hidden = 0;
+                all.erase(std::remove_if(all.begin(), all.end(),
+                                         [&](const Row& r) {
+                                             if (r.shown) return false;
+                                             ++hidden;
+                                             return hidden >= first && hidden <= last;
+                                         }),
+                          all.end());
+            } else if (what == 6 && shown_count() > 0) {
+                const int64_t row = 1 + static_cast<int64_t>(rng() % shown_count());
+                ASSERT_EQ(dw.RowsCopy(row, row, Buffer::Primary, dw, 1, Buffer::Filter), 1);
+                all.push_back({all[place_of(row)].id, false});
+            }
+            std::string shown, hidden;
+            for (const Row& r : all)
+                (r.shown ? shown : hidden) +=
+                    ((r.shown ? shown : hidden).empty() ? "" : ",") + std::to_string(r.id);
+            ASSERT_EQ(Ids(dw), shown) << "after steps" << steps;
+            ASSERT_EQ(Ids(dw, Buffer::Filter), hidden) << "after steps" << steps;
+        }
+    }
 }
 
 TEST_F(FilterTest, FilterWithoutAValidExpressionChangesNothing) {
