@@ -106,8 +106,8 @@ namespace {
 
 // Resizes `v` to `n`; the capacity grows by half at a time, so that a column of many rows loaded one by one
 // keeps at most a third of its memory unused.
-template <class T>
-void GrowTo(std::vector<T>& v, size_t n) {
+template <class T, class A>
+void GrowTo(std::vector<T, A>& v, size_t n) {
     if (n > v.capacity()) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
     if (n == v.size() + 1) {
         v.emplace_back();  // one more slot, the common case, without the general resize

@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/huge_pages.h"
 #include "platform/core/string_pool.h"
 #include "platform/core/value.h"
 
@@ -72,6 +73,16 @@ class Column {
         if (id < size_) std::visit([id](const auto& vec) { __builtin_prefetch(vec.data() + id); }, data_);
     }
 
+    // The items of slots 0 .. size() - 1 as stored, for loops over many slots: T is the type the column's
+    // type keeps (uint32_t codes for texts, int32_t for integers, double for reals, Decimal, Date, DateTime,
+    // Time, uint8_t for booleans). Valid until the next write; a null's item holds a value all the same.
+    template <class T>
+    const T* Items() const {
+        return std::get<ItemsOf<T>>(data_).data();
+    }
+    // The null bits, one a slot from bit 0 of word 0.
+    const uint64_t* NullWords() const { return nulls_.data(); }
+
     // Stores `v` into slots first .. first + count - 1, converted once; false, storing nothing, when it does
     // not convert.
     bool Fill(size_t first, size_t count, const Value& v);
@@ -86,14 +97,16 @@ class Column {
     size_t MemoryBytes() const;
 
   private:
-    using Codes = std::vector<uint32_t>;
-    using Integers = std::vector<int32_t>;  // ULong items as their bits
-    using Reals = std::vector<double>;
-    using Decimals = std::vector<Decimal>;
-    using Dates = std::vector<Date>;
-    using DateTimes = std::vector<DateTime>;
-    using Times = std::vector<Time>;
-    using Booleans = std::vector<uint8_t>;
+    template <class T>
+    using ItemsOf = std::vector<T, HugePageAllocator<T>>;
+    using Codes = ItemsOf<uint32_t>;
+    using Integers = ItemsOf<int32_t>;  // ULong items as their bits
+    using Reals = ItemsOf<double>;
+    using Decimals = ItemsOf<Decimal>;
+    using Dates = ItemsOf<Date>;
+    using DateTimes = ItemsOf<DateTime>;
+    using Times = ItemsOf<Time>;
+    using Booleans = ItemsOf<uint8_t>;
 
     void SetNullBit(size_t id, bool null) {
         const uint64_t bit = uint64_t{1} << (id & 63);
@@ -109,7 +122,7 @@ class Column {
 
     ValueType type_;
     size_t size_ = 0;
-    std::vector<uint64_t> nulls_;  // one bit a slot
+    ItemsOf<uint64_t> nulls_;  // one bit a slot
     std::variant<Codes, Integers, Reals, Decimals, Dates, DateTimes, Times, Booleans> data_;
     StringPool pool_;         // a text column's texts
     uint32_t last_code_ = 0;  // the code StoreText stored last (checked against the pool before use)

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/huge_pages.h"
+
 namespace rt {
 
 class FlatIntSet {
@@ -50,8 +52,8 @@ class FlatIntSet {
         }
     }
     void Grow() {
-        std::vector<int64_t> keys = std::move(keys_);
-        std::vector<uint8_t> used = std::move(used_);
+        auto keys = std::move(keys_);
+        auto used = std::move(used_);
         keys_.assign(std::max<size_t>(16, keys.size() * 2), 0);
         used_.assign(keys_.size(), 0);
         for (size_t i = 0; i < keys.size(); ++i) {
@@ -59,8 +61,8 @@ class FlatIntSet {
         }
     }
 
-    std::vector<int64_t> keys_;
-    std::vector<uint8_t> used_;
+    std::vector<int64_t, HugePageAllocator<int64_t>> keys_;
+    std::vector<uint8_t, HugePageAllocator<uint8_t>> used_;
     size_t size_ = 0;
 };
 
