@@ -3,6 +3,9 @@
 // then sort the pairs whose keys tie by what the keys cannot tell. Keys of 32 bits sort as one word with
 // what goes along with them (RadixSortWords).
 //
+//   std::vector<uint64_t> w = {uint64_t{3} << 32 | 7, uint64_t{1} << 32 | 9};
+//   RadixSortWords(w);   // {1 << 32 | 9, 3 << 32 | 7}
+//
 //   std::vector<KeyIndex> v = {{3, 0}, {1, 1}, {3, 2}};
 //   RadixSort(v);   // {1, 1}, {3, 0}, {3, 2}
 //   SortEqualKeys(v, [](const KeyIndex& a, const KeyIndex& b) { return a.index > b.index; });
@@ -10,6 +13,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -43,33 +47,48 @@ inline void RadixSort(std::vector<KeyIndex>& order) {
     }
 }
 
-// A stable sort of 64-bit words by their bytes from `low_byte` (0 to 7) up, least significant first, that
-// skips the bytes every word shares: the bytes below carry what goes along with the key.
-inline void RadixSortWords(std::vector<uint64_t>& words, int low_byte) {
+// A stable sort of 64-bit words by their upper 32 bits, least significant digit first: only the bits in
+// which the words differ are sorted on, in digits of at most 11 bits, counted in one pass over the words.
+// The lower 32 bits carry what goes along with the key.
+template <class Words>
+void RadixSortWords(Words& words) {
     const size_t n = words.size();
     uint64_t all_or = 0, all_and = ~uint64_t{0};
     for (uint64_t w : words) {
         all_or |= w;
         all_and &= w;
     }
-    std::vector<uint64_t> buffer;
-    for (int shift = 8 * low_byte; shift < 64; shift += 8) {
-        if (((all_or ^ all_and) >> shift & 0xff) == 0) continue;  // this byte is the same in every word
-        buffer.resize(n);
-        size_t counts[257] = {};
+    const uint64_t varying = (all_or ^ all_and) >> 32;
+    if (varying == 0) return;
+    const int low = 32 + std::countr_zero(varying);
+    const int bits = std::bit_width(varying) + 32 - low;
+    const int passes = (bits + 10) / 11;
+    const int width = (bits + passes - 1) / passes;
+    const uint64_t mask = (uint64_t{1} << width) - 1;
+    std::vector<size_t> counts(static_cast<size_t>(passes) << width);
+    for (uint64_t w : words) {
+        for (int p = 0; p < passes; ++p)
+            ++counts[(static_cast<size_t>(p) << width) + (w >> (low + p * width) & mask)];
+    }
+    Words buffer(n);
+    for (int p = 0; p < passes; ++p) {
+        size_t* count = counts.data() + (static_cast<size_t>(p) << width);
+        size_t sum = 0;
+        for (size_t d = 0; d <= mask; ++d) {
+            const size_t c = count[d];
+            count[d] = sum;
+            sum += c;
+        }
+        const int shift = low + p * width;
         for (uint64_t w : words)
-            ++counts[(w >> shift & 0xff) + 1];
-        for (size_t b = 1; b < 257; ++b)
-            counts[b] += counts[b - 1];
-        for (uint64_t w : words)
-            buffer[counts[w >> shift & 0xff]++] = w;
+            buffer[count[w >> shift & mask]++] = w;
         words.swap(buffer);
     }
 }
 
 // Sorts each run of elements with equal keys (`key_of`; adjacent after a radix sort) by `less`.
-template <class T, class KeyOf, class Less>
-void SortEqualRuns(std::vector<T>& v, KeyOf key_of, Less less) {
+template <class Vector, class KeyOf, class Less>
+void SortEqualRuns(Vector& v, KeyOf key_of, Less less) {
     for (size_t lo = 0; lo < v.size();) {
         size_t hi = lo + 1;
         while (hi < v.size() && key_of(v[hi]) == key_of(v[lo]))

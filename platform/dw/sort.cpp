@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/huge_pages.h"
 #include "platform/core/radix_sort.h"
 #include "platform/core/strings.h"
 #include "platform/core/text_rank.h"
@@ -199,65 +200,66 @@ KeyColumn KeysFromValues(const std::vector<Value>& values, bool descending) {
     return k;
 }
 
-// Calls read(i, slot) for each row i of `slots` and notes its null: the rows stand in no order of their
-// slots, so each item is asked for a few rows ahead of reading it.
-template <class Read>
-void Gather(const Column& col, const std::vector<uint32_t>& slots, std::vector<uint8_t>& nulls, Read read) {
+// Calls out[i] = key(items[slot]) for each row i of `slots`, and notes its null: the rows stand in no order
+// of their slots, so each item and its null bit are asked for some rows ahead of reading them.
+template <class T, class Out, class Key>
+void Gather(const Column& col, const std::vector<uint32_t>& slots, std::vector<uint8_t>& nulls, Out& out,
+            Key key) {
+    constexpr size_t kAhead = 32;
     const size_t n = slots.size();
     nulls.resize(n);
+    out.resize(n);
+    const T* items = col.Items<T>();
+    const uint64_t* null_words = col.NullWords();
     for (size_t i = 0; i < n; ++i) {
-        if (i + 16 < n) col.Prefetch(slots[i + 16]);
+        if (i + kAhead < n) {
+            __builtin_prefetch(items + slots[i + kAhead]);
+            __builtin_prefetch(null_words + slots[i + kAhead] / 64);
+        }
         const uint32_t slot = slots[i];
-        nulls[i] = col.IsNull(slot);
-        read(i, slot);
+        nulls[i] = static_cast<uint8_t>(null_words[slot / 64] >> (slot % 64) & 1);
+        out[i] = key(items[slot]);
     }
 }
 
 KeyColumn KeysFromColumn(const Column& col, const std::vector<uint32_t>& slots, bool descending) {
     KeyColumn k;
     k.descending = descending;
-    const size_t n = slots.size();
+    auto same = [](const auto& v) { return v; };
     switch (col.type()) {
         case ValueType::String:
             k.kind = KeyColumn::Kind::Text;
             k.pool = &col.texts();
             k.column = &col;
-            k.codes.resize(n);
-            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.codes[i] = col.TextCode(slot); });
+            Gather<uint32_t>(col, slots, k.nulls, k.codes, same);
             break;
         case ValueType::Real:
         case ValueType::Double:
             k.kind = KeyColumn::Kind::Real;
-            k.reals.resize(n);
-            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.reals[i] = col.GetReal(slot); });
+            Gather<double>(col, slots, k.nulls, k.reals, same);
             break;
         case ValueType::Decimal:
             k.kind = KeyColumn::Kind::Dec;
-            k.decs.resize(n);
-            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.decs[i] = col.GetDecimal(slot); });
+            Gather<Decimal>(col, slots, k.nulls, k.decs, same);
             break;
         case ValueType::Date:
-            k.ints.resize(n);
-            Gather(col, slots, k.nulls,
-                   [&](size_t i, uint32_t slot) { k.ints[i] = DateKey(col.GetDate(slot)); });
+            Gather<Date>(col, slots, k.nulls, k.ints, DateKey);
             break;
         case ValueType::Time:
-            k.ints.resize(n);
-            Gather(col, slots, k.nulls,
-                   [&](size_t i, uint32_t slot) { k.ints[i] = col.GetTime(slot).micros(); });
+            Gather<Time>(col, slots, k.nulls, k.ints, [](const Time& t) { return t.micros(); });
             break;
         case ValueType::DateTime:
-            k.ints.resize(n);
-            Gather(col, slots, k.nulls,
-                   [&](size_t i, uint32_t slot) { k.ints[i] = DateTimeKey(col.GetDateTime(slot)); });
+            Gather<DateTime>(col, slots, k.nulls, k.ints, DateTimeKey);
             break;
         case ValueType::Boolean:
-            k.ints.resize(n);
-            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.ints[i] = col.GetBoolean(slot); });
+            Gather<uint8_t>(col, slots, k.nulls, k.ints, [](uint8_t b) { return int64_t{b != 0}; });
+            break;
+        case ValueType::ULong:
+            Gather<int32_t>(col, slots, k.nulls, k.ints,
+                            [](int32_t v) { return int64_t{static_cast<uint32_t>(v)}; });
             break;
         default:
-            k.ints.resize(n);
-            Gather(col, slots, k.nulls, [&](size_t i, uint32_t slot) { k.ints[i] = col.GetInteger(slot); });
+            Gather<int32_t>(col, slots, k.nulls, k.ints, [](int32_t v) { return int64_t{v}; });
             break;
     }
     return k;
@@ -420,10 +422,83 @@ std::optional<std::vector<uint32_t>> SortedAsWritten(const DataWindow& dw,
     return sorted;
 }
 
+// `slots` sorted by one stored column alone into `sorted`: each row with an item as one word, the item's
+// key above and the slot below, sorted on the keys' bits; the rows with a null apart, before the others
+// (after them when descending), in their order. False when the column's kind has no key of 32 bits (reals,
+// decimals, times, datetimes); `sorted` is left empty when the rows are in order already.
+bool SortByOneColumn(const Column& col, const std::vector<uint32_t>& slots, bool descending,
+                     std::vector<uint32_t>& sorted) {
+    const ValueType type = col.type();
+    const bool text = type == ValueType::String;
+    if (!text && type != ValueType::Date && type != ValueType::Boolean && !IsIntegerType(type)) return false;
+    const size_t n = slots.size();
+    const uint64_t* null_words = col.NullWords();
+    const uint32_t flip = descending ? ~0u : 0u;
+    std::vector<uint32_t> nulls;
+    std::vector<uint64_t, HugePageAllocator<uint64_t>> words;
+    words.reserve(n);
+    bool in_order = true, seen_value = false, seen_null = false;
+    uint32_t last = 0;
+    auto gather = [&](const auto* items, auto key) {
+        constexpr size_t kAhead = 32;
+        for (size_t i = 0; i < n; ++i) {
+            if (i + kAhead < n) {
+                __builtin_prefetch(items + slots[i + kAhead]);
+                __builtin_prefetch(null_words + slots[i + kAhead] / 64);
+            }
+            const uint32_t slot = slots[i];
+            if (null_words[slot / 64] >> (slot % 64) & 1) {
+                nulls.push_back(slot);
+                if (seen_value && !descending) in_order = false;
+                seen_null = true;
+                continue;
+            }
+            const uint32_t k = key(items[slot], i) ^ flip;
+            if ((seen_null && descending) || (seen_value && k < last)) in_order = false;
+            seen_value = true;
+            last = k;
+            words.push_back(uint64_t{k} << 32 | slot);
+        }
+    };
+    if (text) {
+        // A text's key is its rank; the ranks of the codes some rows ahead are asked for too.
+        const uint32_t* codes = col.Items<uint32_t>();
+        const uint32_t* rank_of = col.TextRanks().data();
+        gather(codes, [&](uint32_t code, size_t i) {
+            if (i + 16 < n) __builtin_prefetch(rank_of + codes[slots[i + 16]]);
+            return rank_of[code];
+        });
+    } else if (type == ValueType::Date) {
+        gather(col.Items<Date>(), [](const Date& d, size_t) { return static_cast<uint32_t>(DateKey(d)); });
+    } else if (type == ValueType::Boolean) {
+        gather(col.Items<uint8_t>(), [](uint8_t b, size_t) { return uint32_t{b != 0}; });
+    } else {
+        // Integers in the order of their bits: the sign bit turned over, but for ULong's bits.
+        const uint32_t sign = type == ValueType::ULong ? 0u : 0x80000000u;
+        gather(col.Items<int32_t>(), [&](int32_t v, size_t) { return static_cast<uint32_t>(v) ^ sign; });
+    }
+    if (in_order) return true;
+    RadixSortWords(words);
+    sorted.reserve(n);
+    if (!descending) sorted.insert(sorted.end(), nulls.begin(), nulls.end());
+    for (uint64_t w : words)
+        sorted.push_back(static_cast<uint32_t>(w));
+    if (descending) sorted.insert(sorted.end(), nulls.begin(), nulls.end());
+    return true;
+}
+
 // The primary rows sorted on keys computed once per row: nullopt when they are in order already.
 std::optional<std::vector<uint32_t>> SortedByKeys(const DataWindow& dw, const std::vector<SortItem>& items) {
     const RowStore& s = dw.rows();
     const std::vector<uint32_t>& slots = s.primary;
+    if (items.size() == 1 && items[0].column >= 0) {
+        std::vector<uint32_t> sorted;
+        if (SortByOneColumn(s.columns[static_cast<size_t>(items[0].column)], slots, items[0].descending,
+                            sorted)) {
+            if (sorted.empty()) return std::nullopt;
+            return sorted;
+        }
+    }
     std::vector<KeyColumn> keys;
     keys.reserve(items.size());
     for (const SortItem& item : items) {
@@ -467,7 +542,7 @@ std::optional<std::vector<uint32_t>> SortedByKeys(const DataWindow& dw, const st
         }
         if (lo > hi || static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) < UINT32_MAX - 1) {
             const bool alone = keys.size() == 1;
-            std::vector<uint64_t> words(n);
+            std::vector<uint64_t, HugePageAllocator<uint64_t>> words(n);
             for (uint32_t r = 0; r < n; ++r) {
                 uint32_t key =
                     k0.nulls[r] ? 0 : static_cast<uint32_t>(static_cast<uint64_t>(k0.ints[r] - lo) + 1);
@@ -475,7 +550,7 @@ std::optional<std::vector<uint32_t>> SortedByKeys(const DataWindow& dw, const st
                 words[r] = uint64_t{key} << 32 | (alone ? slots[r] : r);
             }
             std::vector<int64_t>().swap(k0.ints);
-            RadixSortWords(words, 4);
+            RadixSortWords(words);
             if (!alone) {
                 SortEqualRuns(
                     words, [](uint64_t w) { return w >> 32; },
