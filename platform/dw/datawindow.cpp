@@ -356,6 +356,13 @@ NTime DataWindow::AsTime(const std::optional<Value>& v) {
 }
 
 NString DataWindow::GetItemString(int64_t row, const ColumnRef& column, Buffer buffer) const {
+    // A text column's item is copied once, straight from the column.
+    const auto slot = SlotOf(row, buffer);
+    const int c = slot ? ColumnIndex(column) : -1;
+    if (c >= 0 && store_->columns[static_cast<size_t>(c)].type() == ValueType::String) {
+        const Column& col = store_->columns[static_cast<size_t>(c)];
+        return col.IsNull(*slot) ? NString::Null() : NString(std::string(col.GetString(*slot)));
+    }
     return AsString(GetItem(row, column, buffer));
 }
 NDouble DataWindow::GetItemNumber(int64_t row, const ColumnRef& column, Buffer buffer) const {
