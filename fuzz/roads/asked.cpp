@@ -15,6 +15,17 @@ std::string Text(const rt::NString& s) {
     return s.IsNull() ? std::string() : *s;
 }
 
+// What the list's "(Blank)" entry shows ticked after a condition: what the condition keeps of a blank
+// cell, when it keeps a null, an empty text and a text of blanks alike.
+std::optional<bool> BlankTicked(const CellTest& keeps, Kind kind) {
+    const bool null = keeps(Cell{});
+    if (kind != Kind::Text) return null;
+    for (const char* text : {"", "   "}) {
+        if (keeps(*ReadCell(Kind::Text, text)) != null) return std::nullopt;
+    }
+    return null;
+}
+
 }  // namespace
 
 std::string PanelColumn(const vandrelmark::u_vandrelmark_dropdown& panel) {
@@ -39,7 +50,8 @@ Asked ConditionAsked(std::string_view column, const Request& request) {
     if (c < 0) return a;
     if (std::optional<CellTest> keeps = ConditionTest(request, ListedKind(c))) {
         a.modelled = true;
-        a.intent = ColumnIntent{std::move(keeps), std::nullopt};
+        const std::optional<bool> blank = BlankTicked(*keeps, ListedKind(c));
+        a.intent = ColumnIntent{std::move(keeps), blank};
     }
     return a;
 }
