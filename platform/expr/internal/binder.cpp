@@ -168,26 +168,36 @@ class Binder final : public BindContext {
     }
 
     NodePtr BindNumber(const Syntax& s) {
-        const std::string& t = s.text;
+        std::optional<Value> v = NumberValue(s.text, s.pos);
+        return v ? std::make_unique<ConstNode>(std::move(*v)) : nullptr;
+    }
+
+    // The value of a number as written: a long, an exact decimal, or a double with an exponent.
+    std::optional<Value> NumberValue(const std::string& t, size_t pos) {
         const bool fraction = t.find('.') != std::string::npos;
         const bool exponent = t.find_first_of("eE") != std::string::npos;
         if (exponent) {
             double d = 0;
             auto r = std::from_chars(t.data(), t.data() + t.size(), d);
-            if (r.ec != std::errc() || !std::isfinite(d))
-                return Refuse(s.pos, "the number " + t + " is out of range");
-            return std::make_unique<ConstNode>(Value::Double(d));
+            if (r.ec != std::errc() || !std::isfinite(d)) {
+                Fail(pos, "the number " + t + " is out of range");
+                return std::nullopt;
+            }
+            return Value::Double(d);
         }
         if (!fraction) {
             int64_t v = 0;
             auto r = std::from_chars(t.data(), t.data() + t.size(), v);
             if (r.ec == std::errc() && r.ptr == t.data() + t.size() && v >= INT32_MIN && v <= INT32_MAX) {
-                return std::make_unique<ConstNode>(Value::Long(static_cast<int32_t>(v)));
+                return Value::Long(static_cast<int32_t>(v));
             }
         }
         auto d = Decimal::Parse(t);
-        if (!d) return Refuse(s.pos, "the number " + t + " is out of range");
-        return std::make_unique<ConstNode>(Value::Dec(*d));
+        if (!d) {
+            Fail(pos, "the number " + t + " is out of range");
+            return std::nullopt;
+        }
+        return Value::Dec(*d);
     }
 
     NodePtr BindName(const Syntax& s) {
@@ -298,12 +308,15 @@ class Binder final : public BindContext {
 
     // Whether a and b can be compared; reports at `pos` otherwise.
     bool Comparable(const Node& a, const Node& b, size_t pos, bool ordering) {
-        const bool ok = (IsNumCat(a.cat()) && IsNumCat(b.cat())) || a.cat() == b.cat();
+        return Comparable(a.cat(), b.cat(), pos, ordering);
+    }
+    bool Comparable(Cat a, Cat b, size_t pos, bool ordering) {
+        const bool ok = (IsNumCat(a) && IsNumCat(b)) || a == b;
         if (!ok) {
-            Fail(pos, "cannot compare " + KindOf(a) + " with " + KindOf(b));
+            Fail(pos, "cannot compare " + KindName(a) + " with " + KindName(b));
             return false;
         }
-        if (ordering && a.cat() == Cat::Bool) {
+        if (ordering && a == Cat::Bool) {
             Fail(pos, "true and false can only be compared with = and <>");
             return false;
         }
@@ -335,19 +348,36 @@ class Binder final : public BindContext {
         return Fold(MakeLike(std::move(a), std::move(b)), {ca, cb});
     }
 
+    // The items in the order written: the bound items and the plain values, by their positions.
     NodePtr BindIn(const Syntax& s) {
         NodePtr probe = Bind(*s.kids[0]);
         if (!probe) return nullptr;
         std::vector<NodePtr> items;
+        std::vector<Value> values;
+        values.reserve(s.literals.size());
         bool all_const = probe->IsConst();
-        for (size_t i = 1; i < s.kids.size(); ++i) {
-            NodePtr item = Bind(*s.kids[i]);
-            if (!item) return nullptr;
-            if (!Comparable(*probe, *item, s.kids[i]->pos, false)) return nullptr;
-            all_const = all_const && item->IsConst();
-            items.push_back(std::move(item));
+        size_t k = 1;
+        for (const Syntax::Literal& literal : s.literals) {
+            for (; k < s.kids.size() && s.kids[k]->pos < literal.pos; ++k) {
+                if (!BindInItem(*probe, *s.kids[k], items, all_const)) return nullptr;
+            }
+            std::optional<Value> v = literal.kind == Syntax::Kind::String
+                                         ? Value::String(literal.text)
+                                         : NumberValue(literal.text, literal.pos);
+            if (!v || !Comparable(probe->cat(), CatOf(v->type()), literal.pos, false)) return nullptr;
+            values.push_back(std::move(*v));
         }
-        return Fold(MakeIn(std::move(probe), std::move(items)), {all_const});
+        for (; k < s.kids.size(); ++k) {
+            if (!BindInItem(*probe, *s.kids[k], items, all_const)) return nullptr;
+        }
+        return Fold(MakeIn(std::move(probe), std::move(items), std::move(values)), {all_const});
+    }
+    bool BindInItem(const Node& probe, const Syntax& s, std::vector<NodePtr>& items, bool& all_const) {
+        NodePtr item = Bind(s);
+        if (!item || !Comparable(probe, *item, s.pos, false)) return false;
+        all_const = all_const && item->IsConst();
+        items.push_back(std::move(item));
+        return true;
     }
 
     const Schema& schema_;

@@ -21,6 +21,7 @@ bool IsBlank(char c) {
 
 std::optional<std::vector<Token>> Tokenize(std::string_view s, Error& error) {
     std::vector<Token> out;
+    out.reserve(s.size() / 4 + 4);  // a token for every few bytes, as in-lists have them
     size_t i = 0;
     auto fail = [&](size_t pos, std::string message) -> std::optional<std::vector<Token>> {
         error = Error{pos, std::move(message)};
@@ -68,7 +69,7 @@ std::optional<std::vector<Token>> Tokenize(std::string_view s, Error& error) {
             ++i;
             bool closed = false;
             while (i < s.size()) {
-                char d = s[i];
+                const char d = s[i];
                 if (d == c) {
                     closed = true;
                     ++i;
@@ -76,25 +77,9 @@ std::optional<std::vector<Token>> Tokenize(std::string_view s, Error& error) {
                 }
                 if (d == '~') {
                     if (i + 1 >= s.size()) break;
-                    char e = s[i + 1];
-                    switch (e) {
-                        case 't':
-                            t.text.push_back('\t');
-                            break;
-                        case 'n':
-                            t.text.push_back('\n');
-                            break;
-                        case 'r':
-                            t.text.push_back('\r');
-                            break;
-                        default:
-                            t.text.push_back(e);
-                            break;  // ~" ~' ~~ and any other character
-                    }
-                    i += 2;
+                    i += 2;  // ~" ~' ~~ ~t and a tilde before any other character
                     continue;
                 }
-                t.text.push_back(d);
                 ++i;
             }
             if (!closed) return fail(start, "the text that starts here has no closing quote");
@@ -165,6 +150,21 @@ std::optional<std::vector<Token>> Tokenize(std::string_view s, Error& error) {
         t.raw = s.substr(start, i - start);
         out.push_back(std::move(t));
     }
+}
+
+std::string TextOf(const Token& t) {
+    const std::string_view inner = t.raw.substr(1, t.raw.size() - 2);
+    std::string out;
+    out.reserve(inner.size());
+    for (size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] != '~' || i + 1 >= inner.size()) {
+            out.push_back(inner[i]);
+            continue;
+        }
+        const char e = inner[++i];
+        out.push_back(e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e);
+    }
+    return out;
 }
 
 std::string Describe(const Token& t) {

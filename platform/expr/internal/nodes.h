@@ -85,8 +85,9 @@ NodePtr MakeIf(NodePtr cond, NodePtr a, NodePtr b, ValueType t, int scratch_id);
 
 // Comparisons; the operands are of comparable categories (checked by the binder).
 NodePtr MakeCompare(CmpOp op, NodePtr lhs, NodePtr rhs);
-// probe in (items); items are comparable with the probe. Constant items are hashed once.
-NodePtr MakeIn(NodePtr probe, std::vector<NodePtr> items);
+// probe in (items, values); items and values are comparable with the probe. Constant items and the values
+// are hashed once.
+NodePtr MakeIn(NodePtr probe, std::vector<NodePtr> items, std::vector<Value> values = {});
 // text like pattern; both are texts. A constant pattern is prepared once.
 NodePtr MakeLike(NodePtr text, NodePtr pattern);
 

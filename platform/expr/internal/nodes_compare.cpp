@@ -38,6 +38,16 @@ Mode ModeOf(Cat c) {
     }
 }
 
+// A numeric value (not null) as a Num.
+Num NumOf(const Value& v) {
+    Num n;
+    n.k = CatOf(v.type());
+    if (n.k == Cat::Int) n.i = v.integer();
+    if (n.k == Cat::Dec) n.d = v.dec();
+    if (n.k == Cat::Dbl) n.f = v.real();
+    return n;
+}
+
 inline bool HoldsOrd(CmpOp op, int c) {
     return c != kUnordered && Holds(op, c);
 }
@@ -348,16 +358,19 @@ class SameFieldCompare final : public CompareNode {
 
 class InNode final : public BoolNode {
   public:
-    InNode(NodePtr probe, std::vector<NodePtr> items)
+    InNode(NodePtr probe, std::vector<NodePtr> items, const std::vector<Value>& values)
         : probe_(std::move(probe)), mode_(ModeOf(probe_->cat())) {
         field_ = dynamic_cast<const FieldNode*>(probe_.get());
+        for (const Value& v : values) {
+            if (!v.is_null()) Add(v);
+        }
         for (auto& item : items) {
             if (!item->IsConst()) {
                 dynamic_.push_back(std::move(item));
                 continue;
             }
             const auto& k = static_cast<const ConstNode&>(*item);
-            if (!k.is_null()) Add(k);
+            if (!k.is_null()) Add(k.value());
         }
     }
 
@@ -424,8 +437,7 @@ class InNode final : public BoolNode {
         return d.date().Serial() * Time::kMicrosPerDay + d.time().micros();
     }
 
-    void Add(const ConstNode& k) {
-        const Value& v = k.value();
+    void Add(const Value& v) {
         switch (probe_->cat()) {
             case Cat::Str:
                 if (v.str().empty()) {
@@ -447,7 +459,7 @@ class InNode final : public BoolNode {
                 ints_.insert(v.time().micros());
                 break;
             case Cat::Int: {
-                Num n = k.AsNum();
+                Num n = NumOf(v);
                 if (n.k == Cat::Int) {
                     ints_.insert(n.i);
                 } else if (n.k == Cat::Dec) {
@@ -460,11 +472,11 @@ class InNode final : public BoolNode {
                 break;
             }
             case Cat::Dec: {
-                if (auto d = NumToDec(k.AsNum())) decs_.insert(*d);
+                if (auto d = NumToDec(NumOf(v))) decs_.insert(*d);
                 break;
             }
             case Cat::Dbl: {
-                Num n = k.AsNum();
+                Num n = NumOf(v);
                 double key = NumToDbl(n);
                 if (!std::isnan(key)) dbls_.emplace(key, n);
                 break;
@@ -613,8 +625,8 @@ NodePtr MakeCompare(CmpOp op, NodePtr lhs, NodePtr rhs) {
     return std::make_unique<CompareNode>(op, std::move(lhs), std::move(rhs));
 }
 
-NodePtr MakeIn(NodePtr probe, std::vector<NodePtr> items) {
-    return std::make_unique<InNode>(std::move(probe), std::move(items));
+NodePtr MakeIn(NodePtr probe, std::vector<NodePtr> items, std::vector<Value> values) {
+    return std::make_unique<InNode>(std::move(probe), std::move(items), values);
 }
 
 NodePtr MakeLike(NodePtr text, NodePtr pattern) {

@@ -189,13 +189,19 @@ class Parser {
         in->kids.push_back(std::move(lhs));
         if (Peek().kind == Tok::RParen) return Fail(Peek().pos, "the list after 'in' is empty");
         while (true) {
-            // A plain text or number, the common item, is read as itself.
+            // A plain text or number, the common item, is kept as its text.
             const Tok after = Peek(1).kind;
-            const bool literal = (Peek().kind == Tok::String || Peek().kind == Tok::Number) &&
-                                 (after == Tok::Comma || after == Tok::RParen);
-            SyntaxPtr item = literal ? ParsePrimary() : ParseOr();
-            if (!item) return nullptr;
-            in->kids.push_back(std::move(item));
+            const Tok kind = Peek().kind;
+            if ((kind == Tok::String || kind == Tok::Number) &&
+                (after == Tok::Comma || after == Tok::RParen)) {
+                const Token& t = Next();
+                in->literals.push_back({kind == Tok::String ? Syntax::Kind::String : Syntax::Kind::Number,
+                                        t.pos, kind == Tok::String ? TextOf(t) : std::string(t.raw)});
+            } else {
+                SyntaxPtr item = ParseOr();
+                if (!item) return nullptr;
+                in->kids.push_back(std::move(item));
+            }
             if (Peek().kind == Tok::Comma) {
                 Next();
                 continue;
@@ -270,7 +276,7 @@ class Parser {
             }
             case Tok::String: {
                 SyntaxPtr n = Node(Syntax::Kind::String, t.pos);
-                n->text = Next().text;
+                n->text = TextOf(Next());
                 return n;
             }
             case Tok::LParen: {

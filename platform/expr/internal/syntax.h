@@ -35,6 +35,14 @@ struct Syntax {
     std::vector<SynOp> ops;
     std::vector<size_t> op_pos;
     std::vector<std::unique_ptr<Syntax>> kids;
+    // In: the list's plain texts and numbers (kind String or Number, the text as for those kinds), which
+    // stand among kids[1..] by their positions; an in-list of many values is read without a node a value.
+    struct Literal {
+        Kind kind = Kind::Number;
+        size_t pos = 0;
+        std::string text;
+    };
+    std::vector<Literal> literals;
     int height = 1;  // 1 for a leaf
 };
 
