@@ -202,6 +202,15 @@ Value DataWindow::FieldValue(int field, const expr::RowSource& rows, int64_t row
 std::shared_ptr<const expr::CompiledExpression> DataWindow::CompileText(std::string_view text,
                                                                         std::string* error) const {
     ExprCache& e = Exprs();
+    if (text.size() > ExprCache::kLongText) {
+        if (text != e.long_text) {
+            EngineSchema schema(*this);
+            e.long_result = expr::Compile(text, schema);
+            e.long_text = std::string(text);
+        }
+        if (!e.long_result && error) *error = e.long_result.error().message;
+        return e.long_result.get();
+    }
     auto it = e.by_text.find(text);
     if (it == e.by_text.end()) {
         // Filters and searches built from values can be many; keep the cache from growing without end.
