@@ -118,7 +118,13 @@ void GrowTo(std::vector<T, A>& v, size_t n) {
 
 }  // namespace
 
-Column::Column(ValueType type) : type_(type) {
+void Column::KeepItems() {
+    if (keeps_items_) return;
+    keeps_items_ = true;
+    std::visit([this](auto& vec) { GrowTo(vec, size_); }, data_);
+}
+
+Column::Column(ValueType type) : type_(type), keeps_items_(type == ValueType::String) {
     switch (type) {
         case ValueType::String:
             data_ = Codes{};
@@ -154,7 +160,7 @@ void Column::Resize(size_t n) {
     const size_t words = (n + 63) / 64;
     if (words != nulls_.size()) GrowTo(nulls_, words);
     if (n < size_ && (n & 63) != 0) nulls_[n >> 6] &= (uint64_t{1} << (n & 63)) - 1;  // no stale bits past n
-    std::visit([n](auto& vec) { GrowTo(vec, n); }, data_);
+    if (keeps_items_) std::visit([n](auto& vec) { GrowTo(vec, n); }, data_);
     const bool shrinks = n < size_;
     size_ = n;
     if (type_ == ValueType::String && (shrinks || n == 0)) CompactTexts();
@@ -170,7 +176,11 @@ size_t Column::Append(bool null) {
 void Column::SetNull(size_t id) {
     if (id >= size_) return;
     SetNullBit(id, true);
-    std::visit([id](auto& vec) { vec[id] = {}; }, data_);
+    std::visit(
+        [id](auto& vec) {
+            if (id < vec.size()) vec[id] = {};
+        },
+        data_);
 }
 
 void Column::StoreText(size_t id, std::string_view text) {
@@ -219,6 +229,7 @@ bool Column::Set(size_t id, const Value& v) {
     }
     const Value& c = converted ? *converted : v;
     SetNullBit(id, false);
+    KeepItems();
     switch (type_) {
         case ValueType::String:
             StoreText(id, c.str());
@@ -260,6 +271,7 @@ bool Column::Fill(size_t first, size_t count, const Value& v) {
         SetNullBit(first + i, null);
     std::visit(
         [&](auto& vec) {
+            if (!keeps_items_) return;  // no items kept: every one is the initial value still
             for (size_t i = 1; i < count; ++i)
                 vec[first + i] = vec[first];
         },
@@ -312,7 +324,11 @@ void Column::CopySlot(size_t to, const Column& source, size_t from) {
     std::visit(
         [&](auto& vec) {
             using V = std::decay_t<decltype(vec)>;
-            vec[to] = std::get<V>(source.data_)[from];
+            if (!keeps_items_) {
+                if (!source.keeps_items_) return;  // its items are initial values, as ours are
+                KeepItems();
+            }
+            vec[to] = source.ItemOf<V>(from);
         },
         data_);
 }
@@ -320,13 +336,14 @@ void Column::CopySlot(size_t to, const Column& source, size_t from) {
 void Column::CopySlots(size_t to, const Column& source, const uint32_t* from, size_t count) {
     if (to + count > size_) return;
     if (source.type_ == type_ && type_ != ValueType::String) {
+        // Items from a column that keeps none are initial values: nothing to keep for them here either.
+        if (source.keeps_items_) KeepItems();
         std::visit(
             [&](auto& vec) {
                 using V = std::decay_t<decltype(vec)>;
-                const V& theirs = std::get<V>(source.data_);
                 for (size_t i = 0; i < count; ++i) {
                     if (from[i] >= source.size_) continue;
-                    vec[to + i] = theirs[from[i]];
+                    if (keeps_items_) vec[to + i] = source.ItemOf<V>(from[i]);
                     SetNullBit(to + i, source.IsNull(from[i]));
                 }
             },

@@ -4,7 +4,9 @@
 // Each column has one ValueType for all its items; a write converts to it (see Set). Text items are kept
 // as codes into the column's StringPool (each distinct text once), integers as 32 bits (their types' own
 // range), reals and doubles as double. Nulls are bits kept apart, so a null item still has a slot holding
-// the type's initial value. The slots grow by half their number at a time, not double.
+// the type's initial value. The slots grow by half their number at a time, not double. A column of another
+// kind than text keeps no items at all until a value is written into it (a column only ever null, or only
+// at its initial value, costs its null bits alone).
 //
 //   Column c(ValueType::Long);
 //   c.Resize(3);
@@ -50,15 +52,15 @@ class Column {
     // A text's view lives until the next write to the column.
     std::string_view GetString(size_t id) const { return pool_.View(std::get<Codes>(data_)[id]); }
     int64_t GetInteger(size_t id) const {
-        const int32_t v = std::get<Integers>(data_)[id];
+        const int32_t v = ItemOf<Integers>(id);
         return type_ == ValueType::ULong ? int64_t{static_cast<uint32_t>(v)} : int64_t{v};
     }
-    double GetReal(size_t id) const { return std::get<Reals>(data_)[id]; }
-    const Decimal& GetDecimal(size_t id) const { return std::get<Decimals>(data_)[id]; }
-    Date GetDate(size_t id) const { return std::get<Dates>(data_)[id]; }
-    DateTime GetDateTime(size_t id) const { return std::get<DateTimes>(data_)[id]; }
-    Time GetTime(size_t id) const { return std::get<Times>(data_)[id]; }
-    bool GetBoolean(size_t id) const { return std::get<Booleans>(data_)[id] != 0; }
+    double GetReal(size_t id) const { return ItemOf<Reals>(id); }
+    Decimal GetDecimal(size_t id) const { return ItemOf<Decimals>(id); }
+    Date GetDate(size_t id) const { return ItemOf<Dates>(id); }
+    DateTime GetDateTime(size_t id) const { return ItemOf<DateTimes>(id); }
+    Time GetTime(size_t id) const { return ItemOf<Times>(id); }
+    bool GetBoolean(size_t id) const { return ItemOf<Booleans>(id) != 0; }
 
     // A text column's code of slot `id` in its pool (0, the empty text, for a null), and the pool: equal
     // codes are equal texts.
@@ -70,15 +72,21 @@ class Column {
     // Asks the processor to fetch slot `id`'s item ahead of reading it (a loop over slots in no order
     // then waits for memory less); changes nothing.
     void Prefetch(size_t id) const {
-        if (id < size_) std::visit([id](const auto& vec) { __builtin_prefetch(vec.data() + id); }, data_);
+        std::visit(
+            [id](const auto& vec) {
+                if (id < vec.size()) __builtin_prefetch(vec.data() + id);
+            },
+            data_);
     }
 
     // The items of slots 0 .. size() - 1 as stored, for loops over many slots: T is the type the column's
     // type keeps (uint32_t codes for texts, int32_t for integers, double for reals, Decimal, Date, DateTime,
     // Time, uint8_t for booleans). Valid until the next write; a null's item holds a value all the same.
+    // nullptr while the column keeps no items: every item is then T's initial value.
     template <class T>
     const T* Items() const {
-        return std::get<ItemsOf<T>>(data_).data();
+        const ItemsOf<T>& items = std::get<ItemsOf<T>>(data_);
+        return keeps_items_ && size_ > 0 ? items.data() : nullptr;
     }
     // The null bits, one a slot from bit 0 of word 0.
     const uint64_t* NullWords() const { return nulls_.data(); }
@@ -108,6 +116,15 @@ class Column {
     using Times = ItemsOf<Time>;
     using Booleans = ItemsOf<uint8_t>;
 
+    // Item `id` of a column of another kind than text: its initial value while none is kept.
+    template <class V>
+    typename V::value_type ItemOf(size_t id) const {
+        const V& items = std::get<V>(data_);
+        return id < items.size() ? items[id] : typename V::value_type{};
+    }
+    // From now on the column keeps its items: every slot at its type's initial value.
+    void KeepItems();
+
     void SetNullBit(size_t id, bool null) {
         const uint64_t bit = uint64_t{1} << (id & 63);
         if (null) {
@@ -122,6 +139,7 @@ class Column {
 
     ValueType type_;
     size_t size_ = 0;
+    bool keeps_items_;         // texts always; any other kind from the first value written on
     ItemsOf<uint64_t> nulls_;  // one bit a slot
     std::variant<Codes, Integers, Reals, Decimals, Dates, DateTimes, Times, Booleans> data_;
     StringPool pool_;         // a text column's texts

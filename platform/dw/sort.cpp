@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "platform/core/huge_pages.h"
 #include "platform/core/radix_sort.h"
@@ -209,16 +210,16 @@ void Gather(const Column& col, const std::vector<uint32_t>& slots, std::vector<u
     const size_t n = slots.size();
     nulls.resize(n);
     out.resize(n);
-    const T* items = col.Items<T>();
+    const T* items = col.Items<T>();  // nullptr: every item is T's initial value
     const uint64_t* null_words = col.NullWords();
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
-            __builtin_prefetch(items + slots[i + kAhead]);
+            if (items) __builtin_prefetch(items + slots[i + kAhead]);
             __builtin_prefetch(null_words + slots[i + kAhead] / 64);
         }
         const uint32_t slot = slots[i];
         nulls[i] = static_cast<uint8_t>(null_words[slot / 64] >> (slot % 64) & 1);
-        out[i] = key(items[slot]);
+        out[i] = key(items ? items[slot] : T{});
     }
 }
 
@@ -443,7 +444,7 @@ bool SortByOneColumn(const Column& col, const std::vector<uint32_t>& slots, bool
         constexpr size_t kAhead = 32;
         for (size_t i = 0; i < n; ++i) {
             if (i + kAhead < n) {
-                __builtin_prefetch(items + slots[i + kAhead]);
+                if (items) __builtin_prefetch(items + slots[i + kAhead]);
                 __builtin_prefetch(null_words + slots[i + kAhead] / 64);
             }
             const uint32_t slot = slots[i];
@@ -453,7 +454,8 @@ bool SortByOneColumn(const Column& col, const std::vector<uint32_t>& slots, bool
                 seen_null = true;
                 continue;
             }
-            const uint32_t k = key(items[slot], i) ^ flip;
+            // Without items kept, every item is its type's initial value.
+            const uint32_t k = key(items ? items[slot] : std::remove_cvref_t<decltype(*items)>{}, i) ^ flip;
             if ((seen_null && descending) || (seen_value && k < last)) in_order = false;
             seen_value = true;
             last = k;

@@ -3,6 +3,12 @@
 // for equal texts, the pool compacted when overwritten texts pile up, and copies between columns.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/core/column.h"
 #include "platform/core/string_pool.h"
 
@@ -151,6 +157,131 @@ TEST(ColumnTest, CopySlotBetweenColumns) {
     EXPECT_EQ(number.GetInteger(0), 12);
     to.CopySlot(0, to, 2);  // within one column
     EXPECT_EQ(to.GetString(0), "kept");
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+// A column of any kind but text keeps no items until a value is written into it: against a list of what
+// each slot holds (its value or null; a null or a new slot at the type's initial value), every read agrees
+// after random resizing, writing, nulling, filling and copying from columns that keep items and from those
+// that keep none; and a column that was only ever null costs its null bits alone.
+TEST(ColumnTest, AColumnKeepsItsItemsFromTheFirstValueWrittenOn) {
+    const std::vector<std::pair<ValueType, std::vector<Value>>> kinds = {
+        {ValueType::Long, {Value::Long(0), Value::Long(-7), Value::Long(42)}},
+        {ValueType::ULong, {Value::ULong(0), Value::ULong(4000000000u)}},
+        {ValueType::Integer, {Value::Integer(3)}},
+        {ValueType::Double, {Value::Double(0.0), Value::Double(-0.0), Value::Double(2.5)}},
+        {ValueType::Real, {Value::Real(1.5)}},
+        {ValueType::Decimal, {Value::Dec(Decimal()), Value::Dec(*Decimal::Parse("12.34"))}},
+        {ValueType::Date, {Value::FromDate(Date()), Value::FromDate(*Date::Make(2024, 2, 29))}},
+        {ValueType::DateTime, {Value::FromDateTime(*ParseDateTime("2024-03-05 14:07:09.5"))}},
+        {ValueType::Time, {Value::FromTime(Time()), Value::FromTime(*ParseTime("23:59:59"))}},
+        {ValueType::Boolean, {Value::Boolean(false), Value::Boolean(true)}},
+    };
+    // The raw item of a slot as the typed reads give it, as text.
+    auto raw = [](const Column& c, size_t id) {
+        switch (c.type()) {
+            case ValueType::Long:
+            case ValueType::ULong:
+            case ValueType::Integer:
+                return std::to_string(c.GetInteger(id));
+            case ValueType::Double:
+            case ValueType::Real:
+                return std::to_string(std::bit_cast<uint64_t>(c.GetReal(id)));
+            case ValueType::Decimal:
+                return c.GetDecimal(id).ToString();
+            case ValueType::Date:
+                return c.GetDate(id).ToString();
+            case ValueType::DateTime:
+                return ToText(Value::FromDateTime(c.GetDateTime(id)));
+            case ValueType::Time:
+                return ToText(Value::FromTime(c.GetTime(id)));
+            default:
+                return std::to_string(c.GetBoolean(id));
+        }
+    };
+    for (const auto& kind : kinds) {
+        const ValueType type = kind.first;
+        const std::vector<Value>& values = kind.second;
+        SCOPED_TRACE(static_cast<int>(type));
+        // A new slot: not null, at the initial value.
+        Column probe(type);
+        probe.Resize(1);
+        const Value initial = probe.Get(0);
+        const std::string initial_raw = raw(probe, 0);
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            std::mt19937 rng(seed);
+            Column c(type), keeping(type), empty(type);
+            std::vector<std::optional<Value>> model;  // nullopt: null
+            keeping.Resize(40);
+            for (size_t i = 0; i < 40; ++i)
+                keeping.Set(i, rng() % 3 ? values[rng() % values.size()] : Value());
+            empty.Resize(40);
+            auto pick = [&] { return rng() % 3 == 0 ? Value() : values[rng() % values.size()]; };
+            for (int step = 0; step < 40; ++step) {
+                const size_t n = model.size();
+                const uint32_t what = rng() % 6;
+                if (what == 0 || n == 0) {
+                    const size_t m = rng() % 30;
+                    c.Resize(m);
+                    model.resize(m, initial);
+                } else if (what == 1) {
+                    const size_t id = rng() % n;
+                    const Value v = pick();
+                    c.Set(id, v);
+                    model[id] = v.is_null() ? std::optional<Value>() : std::optional<Value>(v);
+                } else if (what == 2) {
+                    const size_t id = rng() % n;
+                    c.SetNull(id);
+                    model[id] = std::nullopt;
+                } else if (what == 3) {
+                    const size_t first = rng() % n, count = rng() % (n - first + 1);
+                    const Value v = pick();
+                    c.Fill(first, count, v);
+                    for (size_t i = first; i < first + count; ++i)
+                        model[i] = v.is_null() ? std::optional<Value>() : std::optional<Value>(v);
+                } else {
+                    // Slots copied from a column that keeps items, or from one that keeps none.
+                    const Column& source = what == 4 ? keeping : empty;
+                    std::vector<uint32_t> from(rng() % (n + 1));
+                    for (uint32_t& f : from)
+                        f = rng() % 40;
+                    const size_t to = rng() % (n - from.size() + 1);
+                    if (rng() % 2) {
+                        c.CopySlots(to, source, from.data(), from.size());
+                    } else {
+                        for (size_t i = 0; i < from.size(); ++i)
+                            c.CopySlot(to + i, source, from[i]);
+                    }
+                    for (size_t i = 0; i < from.size(); ++i) {
+                        const Value v = source.Get(from[i]);
+                        model[to + i] = v.is_null() ? std::optional<Value>() : std::optional<Value>(v);
+                    }
+                }
+                ASSERT_EQ(c.size(), model.size());
+                for (size_t i = 0; i < model.size(); ++i) {
+                    ASSERT_EQ(c.IsNull(i), !model[i].has_value()) << "slot " << i << " step " << step;
+                    if (!model[i]) {
+                        EXPECT_EQ(raw(c, i), initial_raw) << "a null holds the initial value";
+                        continue;
+                    }
+                    EXPECT_EQ(c.Get(i), *model[i]) << "slot " << i;
+                    Column expected(type);
+                    expected.Resize(1);
+                    expected.Set(0, *model[i]);
+                    EXPECT_EQ(raw(c, i), raw(expected, 0)) << "slot " << i;
+                }
+            }
+        }
+    }
+    Column never(ValueType::DateTime);
+    never.Resize(100000);
+    never.Fill(0, 100000, Value());
+    EXPECT_LE(never.MemoryBytes(), 100000 / 8 + 64);
 }
 
 }  // namespace

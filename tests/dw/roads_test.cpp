@@ -27,7 +27,7 @@ table(column=(type=long name=id) column=(type=char(20) name=name) column=(type=l
  column=(type=decimal(2) name=price) column=(type=number name=score) column=(type=real name=rating)
  column=(type=date name=day) column=(type=datetime name=stamp) column=(type=time name=at)
  column=(type=int name=visits) column=(type=ulong name=points)
- column=(type=char(1) name=grade values="Junior~tJ/Senior~tS/"))
+ column=(type=char(1) name=grade values="Junior~tJ/Senior~tS/") column=(type=datetime name=never))
 column(band=detail id=12 x="0" y="0" width="100" height="60" name=grade edit.codetable=yes)
 compute(band=detail expression="lookupdisplay(grade)" x="0" y="0" height="0" width="0" name=shown)
 compute(band=detail expression="getrow()" x="0" y="0" height="0" width="0" name=place)
@@ -35,12 +35,12 @@ compute(band=detail expression="place * 2" x="0" y="0" height="0" width="0" name
 compute(band=detail expression="lower(name)" x="0" y="0" height="0" width="0" name=lowered)
 )srd";
 
-constexpr int kColumns = 12;
+constexpr int kColumns = 13;  // the last, never, is never given a value
 
 // A random item for column `c` (1-based): few distinct values, so that values repeat; nulls, "", blanks,
 // case variants and the initial date among them.
 Value RandomItem(int c, std::mt19937& rng) {
-    if (rng() % 7 == 0) return Value();
+    if (rng() % 7 == 0 || c == kColumns) return Value();
     const uint32_t k = rng() % 6;
     switch (c) {
         case 1:
@@ -75,8 +75,10 @@ Value RandomItem(int c, std::mt19937& rng) {
             return Value::Integer(static_cast<int32_t>(k));
         case 11:
             return Value::ULong(k == 5 ? UINT32_MAX : static_cast<uint32_t>(k) * 1000);
-        default:
+        case 12:
             return Value::String(k % 2 ? "J" : k == 2 ? "S" : "X");
+        default:
+            return Value();
     }
 }
 
@@ -111,6 +113,7 @@ const char* const kFilters[] = {
     "score >= max(score for all)",
     "getrow() = currentrow()",
     "getrow() < rowcount() - 2",
+    "isnull(never) and qty > 0",
 };
 
 // Everything a caller can see of a DataWindow: each buffer's rows with every item (reals by their bits)
@@ -181,7 +184,9 @@ void RandomStep(DataWindow& literal, DataWindow& fast, std::mt19937& rng) {
                                "lower(name) D, qty A",
                                "abs(qty) A",
                                "isrownew() D",
-                               "name A, day D, id A"};
+                               "name A, day D, id A",
+                               "never D",
+                               "never A, id D"};
         const char* sort = sorts[rng() % std::size(sorts)];
         both([&](DataWindow& dw) {
             dw.SetSort(sort);
