@@ -1,5 +1,6 @@
 // The custom filter dialog's parameter record: what the drop-down panel opens w_vandrelmark_custom with and
-// what the dialog answers, field by field.
+// what the dialog answers, field by field; and the record read as the typed request and answer that the
+// panel works with.
 //
 //   s_vandrelmark_parms open;
 //   open.parm1 = "equals";                  // the first operator key
@@ -12,7 +13,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "filterlogic/condition_request.h"
 #include "platform/core/nullable.h"
 #include "platform/dw/datawindow.h"
 
@@ -37,5 +40,22 @@ struct s_vandrelmark_parms {
     rt::NString parm13;  // display text of the second operator
     int32_t parm14 = 0;  // the language column (2 English, 3 to 7 the further languages)
 };
+
+// The answer words the dialog writes into parm8.
+inline constexpr std::string_view kAnswerOk = "OK";
+inline constexpr std::string_view kAnswerCancel = "CANCEL";
+
+// What a record says of the dialog's answer: Cancel when parm8 is "CANCEL" in any case (the column stays
+// as it was), Ok for any other word ("OK", or none yet for a request's own conditions).
+enum class DialogAnswer { Ok, Cancel };
+DialogAnswer AnswerOf(const s_vandrelmark_parms& record);
+
+// The conditions `record` holds (parm1 to parm5, Match Case in parm9) as one request, whose values keep
+// their wildcards as `wildcards` says.
+ConditionRequest ConditionsOf(const s_vandrelmark_parms& record, Wildcards wildcards);
+
+// Writes `request`'s conditions into `record`: parm1 to parm5 the request's texts as given, parm9 its
+// Match Case.
+void WriteConditions(const ConditionRequest& request, s_vandrelmark_parms& record);
 
 }  // namespace vandrelmark

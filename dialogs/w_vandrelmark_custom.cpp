@@ -11,12 +11,15 @@
 #include "dialogs/button_close.h"
 #include "dialogs/dialog_classes.h"
 #include "filterlogic/blank_text.h"
+#include "filterlogic/column_kinds.h"
+#include "filterlogic/condition_request.h"
 #include "filterlogic/replace_all.h"
 #include "platform/core/strings.h"
 #include "platform/core/value.h"
 #include "platform/dw/syntax.h"
 #include "platform/ui/context.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/response.h"
 #include "texts/language_table.h"
 
 namespace vandrelmark {
@@ -33,50 +36,34 @@ using rt::ui::StaticText;
 
 namespace {
 
-// The operators as both operator lists carry them, with the language rows of their display texts.
+// The display text of each operator the lists offer: its language row and the variable it is loaded into.
 struct OperatorText {
-    const char* search;  // finds the operator's row by its key
-    TextRow row;         // its display text's row in the language table
+    ConditionOperator op;  // the list row's key is the operator's
+    TextRow row;
     std::string w_vandrelmark_custom::*text;
 };
-const std::array<OperatorText, 12> kOperatorTexts = {{
-    {"filtertype = 'equals'", TextRow::Equals, &w_vandrelmark_custom::is_equals},
-    {"filtertype = 'does not equal'", TextRow::DoesNotEqual, &w_vandrelmark_custom::is_doesnotequal},
-    {"filtertype = 'is greater than'", TextRow::IsGreaterThan, &w_vandrelmark_custom::is_isgreaterthan},
-    {"filtertype = 'is greater than or equal to'", TextRow::IsGreaterThanOrEqualTo,
+const std::array<OperatorText, kDialogOperatorCount> kOperatorTexts = {{
+    {ConditionOperator::Equals, TextRow::Equals, &w_vandrelmark_custom::is_equals},
+    {ConditionOperator::DoesNotEqual, TextRow::DoesNotEqual, &w_vandrelmark_custom::is_doesnotequal},
+    {ConditionOperator::IsGreaterThan, TextRow::IsGreaterThan, &w_vandrelmark_custom::is_isgreaterthan},
+    {ConditionOperator::IsGreaterThanOrEqualTo, TextRow::IsGreaterThanOrEqualTo,
      &w_vandrelmark_custom::is_isgreaterthanorequalto},
-    {"filtertype = 'is less than'", TextRow::IsLessThan, &w_vandrelmark_custom::is_islessthan},
-    {"filtertype = 'is less than or equal to'", TextRow::IsLessThanOrEqualTo,
+    {ConditionOperator::IsLessThan, TextRow::IsLessThan, &w_vandrelmark_custom::is_islessthan},
+    {ConditionOperator::IsLessThanOrEqualTo, TextRow::IsLessThanOrEqualTo,
      &w_vandrelmark_custom::is_islessthanorequalto},
-    {"filtertype = 'begins with'", TextRow::BeginsWith, &w_vandrelmark_custom::is_beginswith},
-    {"filtertype = 'does not begin with'", TextRow::DoesNotBeginWith,
+    {ConditionOperator::BeginsWith, TextRow::BeginsWith, &w_vandrelmark_custom::is_beginswith},
+    {ConditionOperator::DoesNotBeginWith, TextRow::DoesNotBeginWith,
      &w_vandrelmark_custom::is_doesnotbeginwith},
-    {"filtertype = 'ends with'", TextRow::EndsWith, &w_vandrelmark_custom::is_endswith},
-    {"filtertype = 'does not end with'", TextRow::DoesNotEndWith, &w_vandrelmark_custom::is_doesnotendwith},
-    {"filtertype = 'contains'", TextRow::Contains, &w_vandrelmark_custom::is_contains},
-    {"filtertype = 'does not contain'", TextRow::DoesNotContain, &w_vandrelmark_custom::is_doesnotcontain},
+    {ConditionOperator::EndsWith, TextRow::EndsWith, &w_vandrelmark_custom::is_endswith},
+    {ConditionOperator::DoesNotEndWith, TextRow::DoesNotEndWith, &w_vandrelmark_custom::is_doesnotendwith},
+    {ConditionOperator::Contains, TextRow::Contains, &w_vandrelmark_custom::is_contains},
+    {ConditionOperator::DoesNotContain, TextRow::DoesNotContain, &w_vandrelmark_custom::is_doesnotcontain},
 }};
 
-// Which value column a column kind shows, and whether Match Case and the picture display apply to it.
-struct KindBranch {
-    const char* kind;
-    const char* column;
-    bool text;  // Match Case stays and the picture test runs; otherwise Match Case is hidden
-};
-constexpr std::array<KindBranch, 12> kKinds = {{
-    {"char(", "item", true},
-    {"char", "item", true},
-    {"date", "dateitem", false},
-    {"datet", "datetimeitem", false},
-    {"times", "datetimeitem", false},
-    {"time", "timeitem", false},
-    {"int", "numericitem", false},
-    {"long", "numericitem", false},
-    {"numbe", "numericitem", false},
-    {"real", "numericitem", false},
-    {"ulong", "numericitem", false},
-    {"decim", "numericitem", false},
-}};
+// The search that finds an operator's row in an operator list by its key.
+std::string RowOf(ConditionOperator op) {
+    return "filtertype = '" + std::string(OperatorKeyText(op)) + "'";
+}
 
 constexpr const char* kHideValueColumns =
     "timeitem.visible='0' dateitem.visible='0' datetimeitem.visible='0' numericitem.visible='0' "
@@ -272,26 +259,20 @@ long w_vandrelmark_custom::open_script() {
         if (list) WriteBlankText(*list, is_blank);
     }
 
-    const NString ls_kind = rt::Lower(is_openparms.parm10);
-    const KindBranch* branch = nullptr;
-    for (const KindBranch& k : kKinds) {
-        if (ls_kind == k.kind) {
-            branch = &k;
-            break;
-        }
-    }
-    if (!branch) {
+    // The kind chooses the value column shown; Match Case and the pictures are for text columns only.
+    const ColumnKind* kind = FindColumnKindIgnoringCase(is_openparms.parm10);
+    if (!kind) {
         rt::ui::MessageBox("Error", "Column type is not recognized");
         return 0;
     }
-    if (!branch->text) cbx_matchcase->Visible = false;
-    ShowValueColumn(branch->column, value_child1, value_child2);
-    if (branch->text && store) ShowPictures(*store, value_child1, value_child2);
+    if (!kind->is_text()) cbx_matchcase->Visible = false;
+    ShowValueColumn(kind->list_column, value_child1, value_child2);
+    if (kind->is_text() && store) ShowPictures(*store, value_child1, value_child2);
     // No focus is set: dw_filter1, first in the tab order, takes it.
     return 0;
 }
 
-void w_vandrelmark_custom::ShowValueColumn(const char* column, rt::dw::DataWindow* list1,
+void w_vandrelmark_custom::ShowValueColumn(std::string_view column, rt::dw::DataWindow* list1,
                                            rt::dw::DataWindow* list2) {
     // A display format holding quotes or tildes reaches the list as written.
     const NString format =
@@ -386,7 +367,7 @@ int w_vandrelmark_custom::of_setlanguage(const NInt& ai_languagenumber) {
         if (!list) continue;
         const int64_t li_rows = list->RowCount();
         for (const OperatorText& op : kOperatorTexts) {
-            const int64_t li_row = list->Find(op.search, 1, li_rows);
+            const int64_t li_row = list->Find(RowOf(op.op), 1, li_rows);
             if (li_row > 0) list->SetItem(li_row, "displaytext", Value::String(this->*op.text));
         }
     }
@@ -408,7 +389,7 @@ long w_vandrelmark_custom::cb_ok_clicked() {
     if (filter_child2)
         is_returnparms.parm13 = filter_child2->GetItemString(filter_child2->GetRow(), "displaytext");
     is_returnparms.parm5 = rb_and->Checked ? "and" : "or";
-    is_returnparms.parm8 = "OK";
+    is_returnparms.parm8 = kAnswerOk;
     is_returnparms.parm9 = cbx_matchcase->Checked;
 
     // Without an operator for the first condition there is nothing to filter by; a null key (the list's
@@ -427,12 +408,26 @@ long w_vandrelmark_custom::cb_cancel_clicked() {
     is_returnparms.parm4 = is_openparms.parm4;
     is_returnparms.parm5 = is_openparms.parm5;
     is_returnparms.parm9 = is_openparms.parm9;
-    is_returnparms.parm8 = "CANCEL";
+    is_returnparms.parm8 = kAnswerCancel;
     return CloseByButton(*this, ib_buttonpressed, is_returnparms);
 }
 
 long w_vandrelmark_custom::closequery_script() {
     return RefuseCloseWithoutButton(ib_buttonpressed, *cb_cancel);
+}
+
+std::optional<s_vandrelmark_parms> RunCustomFilterDialog(const s_vandrelmark_parms& open) {
+    rt::ui::Context& runtime = rt::ui::Runtime();
+    runtime.message().PowerObjectParm.reset();
+    rt::ui::Ref<rt::ui::Window> dialog;
+    const int opened = rt::ui::OpenWithParm(dialog, open, kCustomFilterClassName);
+    const s_vandrelmark_parms* answer = runtime.message().ObjectParm<s_vandrelmark_parms>();
+    // A dialog that closed without answering leaves the record it was opened with in the Message object;
+    // the dialog's own answers never carry the value store.
+    const std::shared_ptr<rt::dw::DataStore> store = open.parm7.lock();
+    const bool answered = opened == 1 && answer && !(store && store == answer->parm7.lock());
+    if (!answered) return std::nullopt;
+    return *answer;
 }
 
 }  // namespace vandrelmark

@@ -4,16 +4,16 @@
 // record and answers with one: "OK" with the conditions set up, "CANCEL" with those it was opened with.
 //
 //   s_vandrelmark_parms open;  // filled by the drop-down panel
-//   Ref<w_vandrelmark_custom> w;
-//   OpenWithParm(w, open);     // returns once the dialog has closed
-//   const auto* answer = Runtime().message().ObjectParm<s_vandrelmark_parms>();
-//   if (Upper(answer->parm8) == "CANCEL") ...
+//   std::optional<s_vandrelmark_parms> answer = RunCustomFilterDialog(open);   // once it has closed
+//   if (!answer || AnswerOf(*answer) == DialogAnswer::Cancel) ...
 //
 // While it is open, both value drop-downs share the rows of the column's value store (parm7); the dialog
 // changes neither the store's rows nor its attributes.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialogs/s_vandrelmark_parms.h"
 #include "platform/core/nullable.h"
@@ -106,9 +106,14 @@ class w_vandrelmark_custom : public rt::ui::Window {
 
   private:
     // Shows `column` in both value lists, in the display format is_colformat.
-    void ShowValueColumn(const char* column, rt::dw::DataWindow* list1, rt::dw::DataWindow* list2);
+    void ShowValueColumn(std::string_view column, rt::dw::DataWindow* list1, rt::dw::DataWindow* list2);
     // Shows the values as pictures when the store's item says so, sized from the store's item.
     void ShowPictures(rt::dw::DataStore& store, rt::dw::DataWindow* list1, rt::dw::DataWindow* list2);
 };
+
+// Opens the dialog by its class name with `open` as a response window, naming no parent window, and waits
+// until it has closed. Its answer record; nullopt when it gave none (it could not be opened, or it was
+// closed by force, which the host's modal loop can do).
+std::optional<s_vandrelmark_parms> RunCustomFilterDialog(const s_vandrelmark_parms& open);
 
 }  // namespace vandrelmark

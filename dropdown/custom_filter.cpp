@@ -1,11 +1,10 @@
-// The custom filter request: one or two conditions on the open column, from a caller's arguments or from
+// The custom filter request: one or two conditions on the open column, from a caller's request or from
 // the custom filter dialog, built into the column's filter, with the header button's tooltip naming them.
 // Each column keeps its last request (or the dialog's last answer) so that the dialog re-opens with it.
-#include <memory>
 #include <string>
 
-#include "dialogs/dialog_classes.h"
 #include "dialogs/s_vandrelmark_parms.h"
+#include "dialogs/w_vandrelmark_custom.h"
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
 #include "filterlogic/column_kinds.h"
@@ -13,52 +12,33 @@
 #include "platform/core/strings.h"
 #include "platform/ui/context.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/response.h"
 #include "service/n_cst_vandrelmark.h"
 
 namespace vandrelmark {
 
 using D = u_vandrelmark_dropdown;
 
-namespace {
-
-bool EmptyOrNull(const rt::NString& s) {
-    return s.IsNull() || s->empty();
-}
-
-// True when `a` and `b` observe the same live value store.
-bool SameStore(const std::weak_ptr<rt::dw::DataStore>& a, const std::weak_ptr<rt::dw::DataStore>& b) {
-    const std::shared_ptr<rt::dw::DataStore> sa = a.lock();
-    return sa && sa == b.lock();
-}
-
-}  // namespace
-
-bool D::OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open) {
-    rt::ui::Context& runtime = rt::ui::Runtime();
+std::optional<DialogAnswer> D::OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open) {
     rt::ui::Ref<u_vandrelmark_dropdown> self(this);
     const rt::ui::Ref<rt::ui::DataWindowControl> host = idw_dw;
-    runtime.message().PowerObjectParm.reset();
-    rt::ui::Ref<rt::ui::Window> dialog;
-    const int opened = rt::ui::OpenWithParm(dialog, open, kCustomFilterClassName);
+    const std::optional<s_vandrelmark_parms> answer = RunCustomFilterDialog(open);
     FocusHost(host);
     // The dialog's modal loop runs the host's events; the panel may have gone with the service meanwhile.
-    if (!IsValid(self)) return false;
-
-    const s_vandrelmark_parms* answer = runtime.message().ObjectParm<s_vandrelmark_parms>();
-    // A dialog that closed without answering (it could not open, or was closed by force) leaves the record
-    // it was opened with in the Message object; the dialog's answers never carry the value store.
-    const bool answered = opened == 1 && answer && !SameStore(answer->parm7, open.parm7);
-    if (answered) {
+    if (!IsValid(self)) return std::nullopt;
+    if (answer) {
         is_returnparms.Set(column, *answer);
     } else if (s_vandrelmark_parms* record = is_returnparms.Slot(column)) {
-        record->parm8 = "CANCEL";  // as a Cancel: the record keeps the conditions it was opened with
+        record->parm8 = kAnswerCancel;  // as a Cancel: the record keeps the conditions it was opened with
     }
-    return true;
+    return AnswerOf(is_returnparms[column]);
 }
 
 int D::of_customfilter(const NString& as_filter1, const NString& as_parm1, const NString& as_filter2,
-                       const NString& as_parm2, const NString& as_andor, Wildcards wildcards) {
+                       const NString& as_parm2, const NString& as_andor) {
+    return of_customfilter(ConditionRequest{as_filter1, as_parm1, as_filter2, as_parm2, as_andor});
+}
+
+int D::of_customfilter(const ConditionRequest& request) {
     if (!HasColumn(ii_colnum)) return -1;
     // Like an event script: what the service or the dialog destroys stays readable until this returns.
     rt::ui::DispatchScope dispatch(context());
@@ -66,17 +46,17 @@ int D::of_customfilter(const NString& as_filter1, const NString& as_parm1, const
 
     // The column's return record: made afresh from a request that brings conditions, begun empty for a
     // column that has none yet, else kept (the last request or the dialog's last answer).
-    const bool brings_conditions = !EmptyOrNull(as_filter1);
+    const bool brings_conditions = !request.operator1.empty();
     const bool first_for_column = n > is_returnparms.UpperBound();
     if (brings_conditions || first_for_column) {
         s_vandrelmark_parms& r = *is_returnparms.Slot(n);
-        r.parm1 = brings_conditions ? as_filter1 : NString("");
-        r.parm2 = brings_conditions ? as_parm1 : NString("");
-        r.parm3 = brings_conditions ? as_filter2 : NString("");
-        r.parm4 = brings_conditions ? as_parm2 : NString("");
-        r.parm5 = brings_conditions ? as_andor : NString("");
-        if (brings_conditions) r.parm8 = "";
-        r.parm9 = false;
+        if (brings_conditions) {
+            WriteConditions(request, r);
+            r.parm8 = "";
+        } else {
+            r.parm1 = r.parm2 = r.parm3 = r.parm4 = r.parm5 = "";
+            r.parm9 = false;
+        }
         r.parm10 = is_coltype;
         r.parm12 = "";
         r.parm13 = "";
@@ -103,29 +83,31 @@ int D::of_customfilter(const NString& as_filter1, const NString& as_parm1, const
         is_openparms.Set(n, std::move(open));
     }
 
-    // Only a first value that is exactly empty asks the user; a null one asks nothing.
-    if (!as_parm1.IsNull() && as_parm1->empty()) {
+    // What is built: the request's own conditions, or else the column's record, read once: the user's
+    // answer (only a first value that is exactly empty asks the user; a null one asks nothing), or the
+    // conditions kept from before, unless their last answer was Cancel.
+    ConditionRequest conditions = request;
+    if (!request.value1.IsNull() && request.value1->empty()) {
         const s_vandrelmark_parms open = is_openparms[n];
-        if (!OpenCustomDialog(n, open)) return -1;
+        const std::optional<DialogAnswer> answer = OpenCustomDialog(n, open);
         // A request that the host made while the dialog was open has set the panel to another column.
-        if (ii_colnum != n) return -1;
-        wildcards = Wildcards::Yes;  // typed by the user
+        if (!answer || ii_colnum != n || *answer == DialogAnswer::Cancel) return -1;
+        conditions = ConditionsOf(is_returnparms[n], Wildcards::Yes);  // typed by the user
+    } else if (!brings_conditions) {
+        if (AnswerOf(is_returnparms[n]) == DialogAnswer::Cancel) return -1;
+        conditions = ConditionsOf(is_returnparms[n], request.wildcards);
     }
 
-    if (rt::Upper(is_returnparms[n].parm8) == "CANCEL") return -1;
-
-    const s_vandrelmark_parms& r = is_returnparms[n];
-    const bool lb_matchcase = r.parm9;
     // A column shown through a display-value field is filtered on that field's texts.
     const NString field = FilteredField();
     const bool display_field = iu_vandrelmark_checkbox && !iu_vandrelmark_checkbox->is_lookup[n].IsNull();
-    const std::string kind = display_field ? "char" : (is_coltype.IsNull() ? "" : *is_coltype);
-    const ConditionRequest request{r.parm1, r.parm2, r.parm3, r.parm4, r.parm5, lb_matchcase, wildcards};
-    const ConditionResult built =
-        BuildConditions(request, {field.IsNull() ? "" : *field, kind, is_blank.IsNull() ? "" : *is_blank});
+    const std::string kind_key = display_field ? "char" : (is_coltype.IsNull() ? "" : *is_coltype);
+    const ConditionResult built = BuildConditions(
+        conditions,
+        {field.IsNull() ? "" : *field, FindColumnKind(kind_key), is_blank.IsNull() ? "" : *is_blank});
     switch (built.refusal) {
         case ConditionRefusal::UnknownKind:
-            rt::ui::MessageBox("Error", UnknownConditionKindText(kind));
+            rt::ui::MessageBox("Error", UnknownConditionKindText(kind_key));
             return -1;
         case ConditionRefusal::InvalidValue:
             rt::ui::MessageBox("Error", std::string(kInvalidValueText));
@@ -148,7 +130,7 @@ int D::of_customfilter(const NString& as_filter1, const NString& as_parm1, const
         const NString ls_andordisplay = JoinsWithAnd(done.parm5) ? is_and : is_or;
         ls_powertiptext = ls_powertiptext + " " + ls_andordisplay + " " + done.parm13 + " " + done.parm4;
     }
-    if (lb_matchcase) ls_powertiptext = ls_powertiptext + "\r\n" + is_matchingcase;
+    if (conditions.match_case) ls_powertiptext = ls_powertiptext + "\r\n" + is_matchingcase;
 
     return ApplyConditionFilter(built.filters.column_filter, built.filters.list_filter, ls_powertiptext);
 }

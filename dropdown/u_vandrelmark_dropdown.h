@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "dialogs/s_vandrelmark_parms.h"
@@ -187,11 +188,13 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     int of_close();
     // Filters the column on one or two conditions (operator keys and values as text), opening the custom
     // filter dialog when `as_parm1` is empty: 0 when the filter was applied, -1 when refused or cancelled.
-    // With Wildcards::No a "*" or "?" in the given values is the character itself (the dialog's answer
-    // keeps its wildcards).
+    // The texts are read at once into the typed request of the overload below.
     int of_customfilter(const NString& as_filter1, const NString& as_parm1, const NString& as_filter2,
-                        const NString& as_parm2, const NString& as_andor,
-                        Wildcards wildcards = Wildcards::Yes);
+                        const NString& as_parm2, const NString& as_andor);
+    // The same for a request already typed, as the menus and the service's quick filter make it. The
+    // column's record keeps the request's texts as given. With Wildcards::No a "*" or "?" in the
+    // request's values is the character itself (the dialog's answer keeps its wildcards).
+    int of_customfilter(const ConditionRequest& request);
     // Notes the first default button and the first cancel button (command button, picture button or OLE
     // control) of `aw_parentwindow`'s own Control array; 0.
     int of_getdefaultcontrol(const rt::ui::Ref<rt::ui::Window>& aw_parentwindow);
@@ -265,10 +268,10 @@ class u_vandrelmark_dropdown : public rt::ui::UserObject {
     // hidden, the header button's tooltip set to `tip` (cut and escaped) and the column's state saved. 0,
     // or -1 when refused.
     int ApplyConditionFilter(const NString& column_filter, const NString& list_filter, const NString& tip);
-    // Opens the custom filter dialog with `open` and keeps its answer as column `column`'s return record;
-    // a dialog that closes without answering counts as cancelled. False when the panel was destroyed
-    // while the dialog was open.
-    bool OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open);
+    // Opens the custom filter dialog with `open`, gives the keyboard back to the host DataWindow and keeps
+    // the dialog's answer as column `column`'s return record; a dialog that closes without answering
+    // counts as cancelled. The answer; nullopt when the panel was destroyed while the dialog was open.
+    std::optional<DialogAnswer> OpenCustomDialog(int32_t column, const s_vandrelmark_parms& open);
 
     // ---- (end of the value list and filter building's helpers) ----
 

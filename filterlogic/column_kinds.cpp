@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/core/strings.h"
+
 namespace vandrelmark {
 namespace {
 
@@ -30,6 +32,10 @@ const ColumnKind* FindColumnKind(std::string_view key) {
         if (k.key == key) return &k;
     }
     return nullptr;
+}
+
+const ColumnKind* FindColumnKindIgnoringCase(const rt::NString& key) {
+    return key.IsNull() ? nullptr : FindColumnKind(rt::text::Lower(*key));
 }
 
 std::string UnknownKindText(std::string_view key) {

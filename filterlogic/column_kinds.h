@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/nullable.h"
+
 namespace vandrelmark {
 
 // How a kind's values are read from the host and typed in the value list.
@@ -43,6 +45,9 @@ struct ColumnKind {
 
 // The kind for `key`, compared exactly ("time" and "times" are different kinds); nullptr for any other key.
 const ColumnKind* FindColumnKind(std::string_view key);
+// The same for `key` in any case, as the menus and the custom filter dialog read a kind ("DATET" is
+// "datet"); nullptr for a null key.
+const ColumnKind* FindColumnKindIgnoringCase(const rt::NString& key);
 
 // The message text for a kind the value list, OK or the month filter does not know: the key followed by
 // " column type for is_ColType not recognized".

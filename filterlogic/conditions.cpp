@@ -16,7 +16,6 @@ namespace {
 
 // One row of the operator table.
 struct OperatorSpec {
-    std::string_view key;
     std::string_view op_text;  // written between the field and the value
     std::string_view negation;
     bool blank_test;  // a blank value also tests for a null or empty field
@@ -26,35 +25,30 @@ struct OperatorSpec {
     bool ordering;   // <, >, <=, >=: a "*" or "?" in the value is a literal character
 };
 
+// In the order of ConditionOperator.
 constexpr std::array<OperatorSpec, 13> kOperators{{
-    {"equals", "= ", "", true, "", "", false, false},
-    {"does not equal", "= ", "Not ", true, "", "", false, false},
-    {"is greater than", "> ", "", false, "", "", false, true},
-    {"is greater than or equal to", ">= ", "", true, "", "", false, true},
-    {"is less than", "< ", "", false, "", "", false, true},
-    {"is less than or equal to", "<= ", "", true, "", "", false, true},
-    {"begins with", "Like ", "", true, "", "%", true, false},
-    {"does not begin with", "Like ", "Not ", true, "", "%", true, false},
-    {"ends with", "Like ", "", true, "%", "", true, false},
-    {"does not end with", "Like ", "Not ", true, "%", "", true, false},
-    {"contains", "Like ", "", true, "%", "%", true, false},
-    {"does not contain", "Like ", "Not ", true, "%", "%", true, false},
-    {"like", "Like ", "", true, "", "", true, false},
+    {"= ", "", true, "", "", false, false},          // equals
+    {"= ", "Not ", true, "", "", false, false},      // does not equal
+    {"> ", "", false, "", "", false, true},          // is greater than
+    {">= ", "", true, "", "", false, true},          // is greater than or equal to
+    {"< ", "", false, "", "", false, true},          // is less than
+    {"<= ", "", true, "", "", false, true},          // is less than or equal to
+    {"Like ", "", true, "", "%", true, false},       // begins with
+    {"Like ", "Not ", true, "", "%", true, false},   // does not begin with
+    {"Like ", "", true, "%", "", true, false},       // ends with
+    {"Like ", "Not ", true, "%", "", true, false},   // does not end with
+    {"Like ", "", true, "%", "%", true, false},      // contains
+    {"Like ", "Not ", true, "%", "%", true, false},  // does not contain
+    {"Like ", "", true, "", "", true, false},        // like
 }};
+static_assert(kOperators.size() == static_cast<size_t>(ConditionOperator::Like) + 1);
+
+const OperatorSpec& SpecOf(ConditionOperator op) {
+    return kOperators[static_cast<size_t>(op)];
+}
 
 // What "does not equal" becomes when its value holds a wildcard.
-constexpr OperatorSpec kNotLike{"not like", "Like ", "Not ", true, "", "", true, false};
-
-const OperatorSpec* FindOperator(std::string_view key) {
-    for (const OperatorSpec& op : kOperators) {
-        if (op.key == key) return &op;
-    }
-    return nullptr;
-}
-
-bool Empty(const rt::NString& s) {
-    return s.IsNull() || s->empty();
-}
+constexpr OperatorSpec kNotLike{"Like ", "Not ", true, "", "", true, false};
 
 // True for the digits of a group, "0" to "9".
 bool IsDigit(char c) {
@@ -189,16 +183,16 @@ std::string Compose(std::string_view negation, std::string_view null_check, bool
     return s;
 }
 
-std::optional<BuiltCondition> BuildOne(const rt::NString& operator_field, const rt::NString& value,
+std::optional<BuiltCondition> BuildOne(const OperatorKey& key, const rt::NString& value,
                                        const ColumnKind& kind, const ConditionTarget& target, bool match_case,
                                        Wildcards wildcards) {
-    if (operator_field.IsNull() || value.IsNull()) return std::nullopt;
-    const std::string key = rt::text::Lower(*operator_field);
-    const OperatorSpec* op = FindOperator(key);
-    if (op == nullptr) return std::nullopt;
+    if (!key.op() || value.IsNull()) return std::nullopt;
+    const ConditionOperator asked = *key.op();
+    const OperatorSpec* op = &SpecOf(asked);
+    const OperatorSpec* const like = &SpecOf(ConditionOperator::Like);
 
     BuiltCondition out;
-    out.operator_field = operator_field;
+    out.operator_field = key.text();
     const std::string_view list_field = kind.condition_column;
     std::string parm = *value;
     const bool blank = parm == target.blank_text;
@@ -207,17 +201,18 @@ std::optional<BuiltCondition> BuildOne(const rt::NString& operator_field, const 
         parm.clear();
         if (!kind.is_text()) {
             // A number, date or time field is blank only when it is null.
-            if (key != "equals" && key != "does not equal") return std::nullopt;
+            if (asked != ConditionOperator::Equals && asked != ConditionOperator::DoesNotEqual)
+                return std::nullopt;
             out.over_column = "(" + std::string(op->negation) + "(isnull(" + target.column + ")))";
             out.over_list = "(" + std::string(op->negation) + "(isnull(" + std::string(list_field) + ")))";
             return out;
         }
     } else if (!op->ordering && wildcards == Wildcards::Yes) {
         const bool wildcard = parm.find_first_of("*?") != std::string::npos;
-        if (wildcard && key == "equals") op = FindOperator("like");
-        if (wildcard && key == "does not equal") op = &kNotLike;
+        if (wildcard && asked == ConditionOperator::Equals) op = like;
+        if (wildcard && asked == ConditionOperator::DoesNotEqual) op = &kNotLike;
     }
-    if (op->key == "like") out.operator_field = rt::NString("Equals");
+    if (op == like) out.operator_field = rt::NString("Equals");
 
     const bool text_form = op->text_form;
     const std::string_view delim_front = text_form ? "\"" : kind.delim_front;
@@ -253,7 +248,8 @@ std::optional<BuiltCondition> BuildOne(const rt::NString& operator_field, const 
     // Like has no escape: a value holding a character that Like would take for a wildcard is tested with
     // Match, so that it matches itself. The key "like" from a caller is a Like pattern as given.
     const std::string_view literal = wildcards == Wildcards::Yes ? "%_" : "%_*?";
-    const bool match = text_form && key != "like" && parm.find_first_of(literal) != std::string::npos;
+    const bool match =
+        text_form && asked != ConditionOperator::Like && parm.find_first_of(literal) != std::string::npos;
     std::string comparison;
     if (match) {
         const std::string pattern = MatchPatternOf(parm, wildcards, wild_front.empty(), wild_back.empty());
@@ -308,17 +304,9 @@ bool IsMonthList(std::string_view s) {
 
 }  // namespace
 
-bool HasSecondCondition(const ConditionRequest& request) {
-    return !Empty(request.operator2) && !Empty(request.value2);
-}
-
-bool JoinsWithAnd(const rt::NString& join) {
-    return !join.IsNull() && rt::text::Upper(*join) == "AND";
-}
-
 ConditionResult BuildConditions(const ConditionRequest& request, const ConditionTarget& target) {
     ConditionResult result;
-    const ColumnKind* kind = FindColumnKind(target.kind);
+    const ColumnKind* kind = target.kind;
     if (kind == nullptr) {
         result.refusal = ConditionRefusal::UnknownKind;
         return result;
@@ -333,7 +321,7 @@ ConditionResult BuildConditions(const ConditionRequest& request, const Condition
     f.column_filter = first->over_column;
     f.list_filter = first->over_list;
     f.operator1 = first->operator_field;
-    f.operator2 = request.operator2;
+    f.operator2 = request.operator2.text();
     if (HasSecondCondition(request)) {
         auto second =
             BuildOne(request.operator2, request.value2, *kind, target, request.match_case, request.wildcards);

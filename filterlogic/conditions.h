@@ -4,7 +4,8 @@
 // list's column, which re-checks the column's value store.
 //
 //   ConditionRequest r{.operator1 = "begins with", .value1 = "Ber"};
-//   ConditionResult c = BuildConditions(r, {.column = "city", .kind = "char(", .blank_text = "(Blank)"});
+//   ConditionResult c =
+//       BuildConditions(r, {.column = "city", .kind = FindColumnKind("char("), .blank_text = "(Blank)"});
 //   c.filters.column_filter;   // (((LOWER(String(city)) Like "ber%")))
 //   c.filters.list_filter;     // ((LOWER(String(Item)) Like "ber%"))
 #pragma once
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "filterlogic/column_kinds.h"
+#include "filterlogic/condition_request.h"
 #include "platform/core/nullable.h"
 
 namespace vandrelmark {
@@ -23,27 +25,12 @@ namespace vandrelmark {
 inline constexpr std::string_view kInvalidValueText =
     "Error in Filter Options, the value is not valid for this column";
 
-// Whether a "*" or "?" in a value is the user's wildcard (a typed value) or the character itself (a value
-// taken from a cell, which the quick filter matches exactly).
-enum class Wildcards { Yes, No };
-
-// One or two conditions as a column's request record holds them: operator keys (the fixed English names,
-// any case), value texts, the joining word and Match Case.
-struct ConditionRequest {
-    rt::NString operator1;
-    rt::NString value1;
-    rt::NString operator2;
-    rt::NString value2;
-    rt::NString join;
-    bool match_case = false;
-    Wildcards wildcards = Wildcards::Yes;
-};
-
 // What the conditions test: the field of the host DataWindow (the column, or its display-value field), its
-// kind key ("char" for a display-value field) and the blank entry's text.
+// kind as the caller resolved it (the kind "char" for a display-value field; nullptr for a kind the table
+// does not know) and the blank entry's text.
 struct ConditionTarget {
     std::string column;
-    std::string kind;
+    const ColumnKind* kind = nullptr;
     std::string blank_text;
 };
 
@@ -51,16 +38,16 @@ struct ConditionFilters {
     std::string column_filter;  // over the host's field, in one outer pair of parentheses
     std::string list_filter;    // over the value list's column
     bool second = false;        // the second condition was built
-    // The record's operator fields as they stand after the building: an "equals" whose value held a
-    // wildcard, and the key "like", are kept as "Equals".
+    // The record's operator fields as they stand after the building: the keys' texts as given, except
+    // that an "equals" whose value held a wildcard, and the key "like", are kept as "Equals".
     rt::NString operator1;
     rt::NString operator2;
 };
 
 enum class ConditionRefusal {
     None,
-    UnknownKind,   // the kind is not one of the table (UnknownConditionKindText)
-    InvalidValue,  // an unknown or null operator key, a null value, a value that its kind cannot read, or
+    UnknownKind,   // the target has no kind (UnknownConditionKindText)
+    InvalidValue,  // a key that names no operator, a null value, a value that its kind cannot read, or
                    // the blank value under an operator that a number, date or time kind cannot apply to
 };
 
@@ -69,13 +56,6 @@ struct ConditionResult {
     ConditionFilters filters;  // set only when refusal is None
     bool ok() const { return refusal == ConditionRefusal::None; }
 };
-
-// True when the request has a second condition: a second operator key and a second value, both neither
-// null nor empty.
-bool HasSecondCondition(const ConditionRequest& request);
-
-// True when the joining word is "and" in any case (else the conditions are joined with "or").
-bool JoinsWithAnd(const rt::NString& join);
 
 // Builds both filters of `request` over `target`. Text values are escaped (EscapeFilterValue); values of
 // number kinds are read as the grid shows numbers (commas grouping thousands dropped, else a decimal comma

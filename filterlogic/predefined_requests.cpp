@@ -113,9 +113,8 @@ DateRange Year(std::optional<Date> start) {
     return Range(start, Search(Plus(start, 365), 1, IsNewYear));
 }
 
-bool IsWholeDayKind(std::string_view coltype) {
-    const std::string kind = rt::text::Lower(coltype);
-    return kind == "datet" || kind == "times";
+bool IsWholeDayKind(const ColumnKind* kind) {
+    return kind != nullptr && kind->kind_class == KindClass::DateTime;
 }
 
 }  // namespace
@@ -155,7 +154,7 @@ std::optional<DateRange> RelativeRange(std::string_view key, const Date& today) 
     return std::nullopt;
 }
 
-RowChoice ChooseRow(const rt::NString& filtertype, std::string_view coltype, const Date& today) {
+RowChoice ChooseRow(const rt::NString& filtertype, const ColumnKind* kind, const Date& today) {
     RowChoice choice;
     if (filtertype.IsNull()) return choice;  // as "Custom Filter..."
     const std::string key = rt::text::Lower(*filtertype);
@@ -165,8 +164,8 @@ RowChoice ChooseRow(const rt::NString& filtertype, std::string_view coltype, con
     }
     for (const DialogRow& row : kDialogRows) {
         if (key == row.key) {
-            choice.request.filter1 = row.filter1;
-            choice.request.filter2 = row.filter2;
+            choice.request.operator1 = row.filter1;
+            choice.request.operator2 = row.filter2;
             return choice;
         }
     }
@@ -186,12 +185,12 @@ RowChoice ChooseRow(const rt::NString& filtertype, std::string_view coltype, con
     if (single_day) {
         choice.action = RowAction::Apply;
         const NDate day = AsNullable(today.AddDays(day_offset));
-        if (IsWholeDayKind(coltype)) {
+        if (IsWholeDayKind(kind)) {
             const NDate next = day.IsNull() ? NDate::Null() : AsNullable(day->AddDays(1));
             choice.request = {kGreaterOrEqualFrom, rt::String(day), kLessThan, rt::String(next), "And"};
         } else {
-            choice.request.filter1 = kEquals;
-            choice.request.parm1 = rt::String(day);
+            choice.request.operator1 = kEquals;
+            choice.request.value1 = rt::String(day);
         }
         return choice;
     }
@@ -204,10 +203,10 @@ RowChoice ChooseRow(const rt::NString& filtertype, std::string_view coltype, con
     return choice;  // "custom filter..." and any other key: the dialog with the column's last conditions
 }
 
-FilterRequest AverageRequest(RowAction action, const rt::NDec& average) {
-    FilterRequest request;
-    request.filter1 = action == RowAction::AboveAverage ? "Is Greater Than" : "Is Less Than";
-    request.parm1 = rt::String(average);
+ConditionRequest AverageRequest(RowAction action, const rt::NDec& average) {
+    ConditionRequest request;
+    request.operator1 = action == RowAction::AboveAverage ? "Is Greater Than" : "Is Less Than";
+    request.value1 = rt::String(average);
     return request;
 }
 

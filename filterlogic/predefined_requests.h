@@ -1,31 +1,23 @@
 // What a row of the predefined filter menu asks of the panel's custom filter: the row's key chooses an
-// action, and the action becomes one request of up to two conditions (operator keys and values as text)
-// joined by "And". Dates are whole days counted from today; the relative ranges are calendar weeks
-// (Sunday to Sunday), months, quarters and years, each including its start and excluding its end.
+// action, and the action becomes one request of up to two conditions joined by "And". Dates are whole
+// days counted from today; the relative ranges are calendar weeks (Sunday to Sunday), months, quarters and
+// years, each including its start and excluding its end.
 //
-//   RowChoice c = ChooseRow("Next Quarter", "date", *rt::Date::Make(2024, 11, 20));
+//   RowChoice c = ChooseRow("Next Quarter", FindColumnKind("date"), *rt::Date::Make(2024, 11, 20));
 //   c.action;              // RowAction::Apply
-//   c.request.parm1;       // "2025-01-01"   (with filter1 "Is Greater Than or equal to")
-//   c.request.parm2;       // "2025-04-01"   (with filter2 "Is Less Than")
+//   c.request.value1;      // "2025-01-01"   (operator1 "Is Greater Than or equal to")
+//   c.request.value2;      // "2025-04-01"   (operator2 "Is Less Than")
 #pragma once
 
 #include <optional>
 #include <string_view>
 
+#include "filterlogic/column_kinds.h"
+#include "filterlogic/condition_request.h"
 #include "platform/core/datetime.h"
 #include "platform/core/nullable.h"
 
 namespace vandrelmark {
-
-// The five arguments of the panel's of_customfilter.
-struct FilterRequest {
-    rt::NString filter1 = "";
-    rt::NString parm1 = "";
-    rt::NString filter2 = "";
-    rt::NString parm2 = "";
-    rt::NString andor = "And";
-    friend bool operator==(const FilterRequest&, const FilterRequest&) = default;
-};
 
 enum class RowAction : uint8_t {
     Dialog,        // no value: the custom filter dialog opens with the request's operators preset
@@ -35,20 +27,23 @@ enum class RowAction : uint8_t {
     Period,  // "All Dates in the Period...": nothing is requested; the row leads to the month menu
 };
 
+// The operator keys are spelt as the rows pass them ("Is Greater Than Or Equal To" for the presets, "Is
+// Greater Than or equal to" for the first bound of a range), since the column's record keeps the text.
 struct RowChoice {
     RowAction action = RowAction::Dialog;
-    FilterRequest request;
+    ConditionRequest request;
 };
 
-// The action of the row whose key is `filtertype` (compared in lower case) on a column of kind `coltype`,
-// with `today` as the current day. A null key, or one no row has, acts as "Custom Filter...": the dialog
-// with no preset. "Today", "Tomorrow" and "Yesterday" compare a date column with the day and a datetime or
-// timestamp column ("datet", "times") with the whole day, from its midnight to the next.
-RowChoice ChooseRow(const rt::NString& filtertype, std::string_view coltype, const rt::Date& today);
+// The action of the row whose key is `filtertype` (compared in lower case) on a column of kind `kind`
+// (nullptr for a kind the table does not know), with `today` as the current day. A null key, or one no
+// row has, acts as "Custom Filter...": the dialog with no preset. "Today", "Tomorrow" and "Yesterday"
+// compare a date column with the day and a datetime or timestamp column with the whole day, from its
+// midnight to the next.
+RowChoice ChooseRow(const rt::NString& filtertype, const ColumnKind* kind, const rt::Date& today);
 
 // The request of an average row, AboveAverage or BelowAverage, with the average's text in its default
 // form; a null average gives a null value.
-FilterRequest AverageRequest(RowAction action, const rt::NDec& average);
+ConditionRequest AverageRequest(RowAction action, const rt::NDec& average);
 
 // A range of whole days: `start` included, `end` excluded. A bound that would fall outside the range of
 // dates is null.

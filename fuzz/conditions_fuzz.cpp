@@ -82,8 +82,8 @@ void CheckConditions(std::string_view op, const Column& column, std::string_view
     request.operator1 = rt::NString(std::string(op));
     request.value1 = rt::NString(std::string(value));
     request.match_case = match_case;
-    vandrelmark::ConditionResult result =
-        vandrelmark::BuildConditions(request, {column.name, column.kind, std::string(kBlank)});
+    vandrelmark::ConditionResult result = vandrelmark::BuildConditions(
+        request, {column.name, vandrelmark::FindColumnKind(column.kind), std::string(kBlank)});
     if (!result.ok()) return;
 
     rt::dw::DataStore host;

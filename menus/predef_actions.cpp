@@ -5,6 +5,7 @@
 
 #include "dropdown/host_focus.h"
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "filterlogic/column_kinds.h"
 #include "filterlogic/predefined_requests.h"
 #include "menus/menu_rows.h"
 #include "menus/u_vandrelmark_monthopts.h"
@@ -75,7 +76,7 @@ long P::dw_1_clicked(int32_t, int32_t, int64_t row, DwObject) {
     const int64_t li_row = menu_rows::ExistingRow(list, row == 0 ? list.RowCount() : row);
     if (li_row == 0) return 0;
     const RowChoice choice = ChooseRow(list.GetItemString(li_row, "filtertype"),
-                                       is_coltype.IsNull() ? std::string_view() : *is_coltype, rt::Today());
+                                       FindColumnKindIgnoringCase(is_coltype), rt::Today());
     if (choice.action == RowAction::Period) return 0;  // the row leads to the month menu; nothing applies
     u_vandrelmark_dropdown* panel = iu_vandrelmark_dropdown.get();
     if (!panel) return 0;
@@ -88,13 +89,11 @@ long P::dw_1_clicked(int32_t, int32_t, int64_t row, DwObject) {
         const NDec average = AverageOf(state);
         // Without rows to average no filter is asked for: the DataWindow is as it was and no row is marked.
         if (!average.IsNull()) {
-            const FilterRequest r = AverageRequest(choice.action, average);
-            result = panel->of_customfilter(r.filter1, r.parm1, r.filter2, r.parm2, r.andor);
+            result = panel->of_customfilter(AverageRequest(choice.action, average));
             if (result != 0 && idw_dw) PutBack(*idw_dw, state);
         }
     } else {
-        const FilterRequest& r = choice.request;
-        result = panel->of_customfilter(r.filter1, r.parm1, r.filter2, r.parm2, r.andor);
+        result = panel->of_customfilter(choice.request);
     }
     // The dialog, or the host's hook after the filter, may have switched the service off meanwhile.
     if (IsDestroyed()) {

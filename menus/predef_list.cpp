@@ -15,31 +15,26 @@ namespace vandrelmark {
 
 namespace {
 
-// The list of a kind (the kind in lower case) as a filter on the rows' `datatype`.
-struct KindList {
-    std::string_view kind;
-    std::string_view filter;
-};
-constexpr KindList kKindLists[] = {
-    {"date", R"(datatype in ("Date","All"))"},  {"datet", R"(datatype in ("Date","All"))"},
-    {"times", R"(datatype in ("Date","All"))"}, {"char(", R"(datatype in ("Char","All"))"},
-    {"char", R"(datatype in ("Char","All"))"},  {"int", R"(datatype in ("Num","All"))"},
-    {"long", R"(datatype in ("Num","All"))"},   {"numbe", R"(datatype in ("Num","All"))"},
-    {"real", R"(datatype in ("Num","All"))"},   {"ulong", R"(datatype in ("Num","All"))"},
-    {"decim", R"(datatype in ("Num","All"))"},  {"time", R"(datatype in ("Time","All"))"},
-};
-
-// What an unknown kind leaves: no row at all, so that no row of another column's list can act.
-constexpr std::string_view kNoRows = "1 = 0";
-
-std::string_view ListFilter(const rt::NString& coltype) {
-    if (coltype.IsNull()) return {};
-    const std::string kind = rt::text::Lower(*coltype);
-    for (const KindList& list : kKindLists) {
-        if (kind == list.kind) return list.filter;
+// The list of a kind as a filter on the rows' `datatype`; empty for a kind the table does not know.
+std::string_view ListFilter(const ColumnKind* kind) {
+    if (kind == nullptr) return {};
+    switch (kind->kind_class) {
+        case KindClass::Text:
+            return R"(datatype in ("Char","All"))";
+        case KindClass::Number:
+        case KindClass::Decimal:
+            return R"(datatype in ("Num","All"))";
+        case KindClass::Date:
+        case KindClass::DateTime:
+            return R"(datatype in ("Date","All"))";
+        case KindClass::Time:
+            return R"(datatype in ("Time","All"))";
     }
     return {};
 }
+
+// What an unknown kind leaves: no row at all, so that no row of another column's list can act.
+constexpr std::string_view kNoRows = "1 = 0";
 
 }  // namespace
 
@@ -67,7 +62,7 @@ int P::of_setlist(const NString& as_coltype, const NString& as_colname, const NS
     ii_colnum = ai_colnum;
 
     rt::dw::DataWindow& list = dw_1->engine();
-    const std::string_view filter = ListFilter(is_coltype);
+    const std::string_view filter = ListFilter(FindColumnKindIgnoringCase(is_coltype));
     int result = 0;
     if (filter.empty()) {
         rt::ui::MessageBox("Error", UnknownKindText(is_coltype.IsNull() ? std::string() : *is_coltype));

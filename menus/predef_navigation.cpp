@@ -2,13 +2,12 @@
 // command row whenever its list takes the focus, moves through its rows with the arrow keys (wrapping at
 // both ends), opens the quarter and month menu from "All Dates in the Period...", goes back to the panel
 // with Left, and hides itself when the focus leaves for anything but the panel or the month menu.
-#include <string>
 
 #include "dropdown/u_vandrelmark_dropdown.h"
+#include "filterlogic/column_kinds.h"
 #include "menus/menu_rows.h"
 #include "menus/u_vandrelmark_monthopts.h"
 #include "menus/u_vandrelmark_predeffilters.h"
-#include "platform/core/strings.h"
 #include "platform/ui/focus.h"
 
 namespace vandrelmark {
@@ -28,9 +27,8 @@ int P::of_position() {
 }
 
 bool P::OpensMonthMenu() const {
-    if (is_coltype.IsNull()) return false;
-    const std::string kind = rt::text::Lower(*is_coltype);
-    return kind == "date" || kind == "datet" || kind == "times";
+    const ColumnKind* kind = FindColumnKindIgnoringCase(is_coltype);
+    return kind && (kind->kind_class == KindClass::Date || kind->kind_class == KindClass::DateTime);
 }
 
 void P::OpenMonthMenu() {

@@ -45,7 +45,8 @@ int n_cst_vandrelmark::of_quickfilter(const NString& as_colname, const rt::Value
     // opening fills it.
     panel->of_getvalues(is_lookup[n].IsNull() ? as_colname : is_lookup[n]);
     // The cell's value is matched exactly: a "*" or "?" in it is no wildcard.
-    const int applied = panel->of_customfilter("equals", ls_item, "", "", "and", Wildcards::No);
+    const int applied = panel->of_customfilter(ConditionRequest{
+        .operator1 = "equals", .value1 = ls_item, .join = "and", .wildcards = Wildcards::No});
     // The filter building may have opened the custom filter dialog, and the host's hook after the filter
     // may have put the objects away; they are looked up again.
     if (applied == 0) {

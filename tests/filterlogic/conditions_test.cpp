@@ -250,7 +250,7 @@ const ExpressionCase kExpressions[] = {
 void CheckExpressions(rt::dw::DataWindow& host, const std::vector<ExpressionCase>& cases) {
     for (const ExpressionCase& c : cases) {
         SCOPED_TRACE(c.label);
-        ConditionResult r = BuildConditions(c.request, {c.column, c.kind, kBlank});
+        ConditionResult r = BuildConditions(c.request, {c.column, FindColumnKind(c.kind), kBlank});
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(r.filters.column_filter, c.column_filter);
         EXPECT_EQ(r.filters.list_filter, c.list_filter);
@@ -339,7 +339,7 @@ TEST(Conditions, ValuesTakenWithoutWildcards) {
         {"a text operator matches them as characters", exact(One("contains", "*_")), "txt", "char(",
          R"x((((Match(LOWER(String(txt)), "\*_")))))x", R"x(((Match(LOWER(String(Item)), "\*_"))))x", ""},
     });
-    ConditionResult r = BuildConditions(exact(One("equals", "a*")), {"txt", "char(", kBlank});
+    ConditionResult r = BuildConditions(exact(One("equals", "a*")), {"txt", FindColumnKind("char("), kBlank});
     EXPECT_EQ(*r.filters.operator1, "equals") << "the key is kept";
 }
 
@@ -389,7 +389,7 @@ TEST(Conditions, TypedNumbersReadAsTheGridShowsThem) {
     };
     for (const Refused& c : refused) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(BuildConditions(One("equals", c.value), {"num", c.kind, kBlank}).refusal,
+        EXPECT_EQ(BuildConditions(One("equals", c.value), {"num", FindColumnKind(c.kind), kBlank}).refusal,
                   ConditionRefusal::InvalidValue);
     }
 }
@@ -409,7 +409,7 @@ TEST(Conditions, OperatorFieldsAfterTheBuilding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ConditionResult r = BuildConditions(c.request, {"city", "char(", kBlank});
+        ConditionResult r = BuildConditions(c.request, {"city", FindColumnKind("char("), kBlank});
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(*r.filters.operator1, *c.operator1);
         EXPECT_EQ(*r.filters.operator2, *c.operator2);
@@ -456,7 +456,7 @@ TEST(Conditions, RefusedRequests) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ConditionResult r = BuildConditions(c.request, {"col", c.kind, kBlank});
+        ConditionResult r = BuildConditions(c.request, {"col", FindColumnKind(c.kind), kBlank});
         EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_EQ(r.filters.column_filter, "");
         EXPECT_EQ(r.filters.list_filter, "");
@@ -465,11 +465,13 @@ TEST(Conditions, RefusedRequests) {
 
 TEST(Conditions, BlankTextOfAnotherLanguage) {
     // The blank entry is matched by the translated text, escaped like any value.
-    ConditionResult r = BuildConditions(One("equals", "(Leer \"x\")"), {"city", "char(", "(Leer \"x\")"});
+    ConditionResult r =
+        BuildConditions(One("equals", "(Leer \"x\")"), {"city", FindColumnKind("char("), "(Leer \"x\")"});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.filters.list_filter,
               R"x((( isnull(Item) or string(Item) = "(Leer ~"x~")" or LOWER(Item) = "")))x");
-    ConditionResult english = BuildConditions(One("equals", kBlank), {"city", "char(", "(Leer \"x\")"});
+    ConditionResult english =
+        BuildConditions(One("equals", kBlank), {"city", FindColumnKind("char("), "(Leer \"x\")"});
     ASSERT_TRUE(english.ok());
     EXPECT_EQ(english.filters.column_filter, R"x((((LOWER(city) = "(blank)"))))x");
 }

@@ -115,20 +115,20 @@ TEST(PredefinedRequestsTest, OperatorRowsOpenTheDialogWithTheirPresets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const RowChoice choice = ChooseRow(c.key, "decim", D(2024, 6, 5));
+        const RowChoice choice = ChooseRow(c.key, FindColumnKind("decim"), D(2024, 6, 5));
         EXPECT_EQ(choice.action, RowAction::Dialog);
-        EXPECT_EQ(choice.request, (FilterRequest{c.filter1, "", c.filter2, "", "And"}));
+        EXPECT_EQ(choice.request, (ConditionRequest{c.filter1, "", c.filter2, "", "And"}));
     }
-    const RowChoice null_key = ChooseRow(rt::NString::Null(), "date", D(2024, 6, 5));
+    const RowChoice null_key = ChooseRow(rt::NString::Null(), FindColumnKind("date"), D(2024, 6, 5));
     EXPECT_EQ(null_key.action, RowAction::Dialog) << "a null key acts as Custom Filter...";
-    EXPECT_EQ(null_key.request, FilterRequest{});
+    EXPECT_EQ(null_key.request, ConditionRequest{});
 }
 
 TEST(PredefinedRequestsTest, DaysAreOneDayOnDatesAndTheWholeDayOnDatetimes) {
     struct Case {
         const char* key;
         const char* kind;
-        FilterRequest request;
+        ConditionRequest request;
     };
     const char* ge = "Is Greater Than or equal to";
     const char* lt = "Is Less Than";
@@ -145,22 +145,25 @@ TEST(PredefinedRequestsTest, DaysAreOneDayOnDatesAndTheWholeDayOnDatetimes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " on " + c.kind);
-        const RowChoice choice = ChooseRow(c.key, c.kind, D(2024, 2, 29));
+        const RowChoice choice = ChooseRow(c.key, FindColumnKindIgnoringCase(c.kind), D(2024, 2, 29));
         EXPECT_EQ(choice.action, RowAction::Apply);
         EXPECT_EQ(choice.request, c.request);
     }
 }
 
 TEST(PredefinedRequestsTest, AveragesWaitForTheirValueAndThePeriodRowAsksNothing) {
-    EXPECT_EQ(ChooseRow("Above Average", "decim", D(2024, 1, 1)).action, RowAction::AboveAverage);
-    EXPECT_EQ(ChooseRow("below average", "real", D(2024, 1, 1)).action, RowAction::BelowAverage);
-    EXPECT_EQ(ChooseRow("All Dates in the Period...", "date", D(2024, 1, 1)).action, RowAction::Period);
+    EXPECT_EQ(ChooseRow("Above Average", FindColumnKind("decim"), D(2024, 1, 1)).action,
+              RowAction::AboveAverage);
+    EXPECT_EQ(ChooseRow("below average", FindColumnKind("real"), D(2024, 1, 1)).action,
+              RowAction::BelowAverage);
+    EXPECT_EQ(ChooseRow("All Dates in the Period...", FindColumnKind("date"), D(2024, 1, 1)).action,
+              RowAction::Period);
     EXPECT_EQ(AverageRequest(RowAction::AboveAverage, rt::NDec(*rt::Decimal::Parse("1088.15"))),
-              (FilterRequest{"Is Greater Than", "1088.15", "", "", "And"}));
+              (ConditionRequest{"Is Greater Than", "1088.15", "", "", "And"}));
     EXPECT_EQ(AverageRequest(RowAction::BelowAverage, rt::NDec(rt::Decimal(17))),
-              (FilterRequest{"Is Less Than", "17", "", "", "And"}));
-    const FilterRequest none = AverageRequest(RowAction::AboveAverage, rt::NDec::Null());
-    EXPECT_TRUE(none.parm1.IsNull()) << "a null average is passed as null, never as empty";
+              (ConditionRequest{"Is Less Than", "17", "", "", "And"}));
+    const ConditionRequest none = AverageRequest(RowAction::AboveAverage, rt::NDec::Null());
+    EXPECT_TRUE(none.value1.IsNull()) << "a null average is passed as null, never as empty";
 }
 
 }  // namespace
