@@ -1,4 +1,4 @@
-// The list sizing, check marks and placement the two menus share.
+// The list sizing, check marks, keys, hover and placement the two menus share.
 #include "menus/menu_rows.h"
 
 #include "platform/ui/window.h"
@@ -55,6 +55,10 @@ bool WrapRows(rt::dw::DataWindow& list, rt::ui::KeyCode key) {
         return true;
     }
     return false;
+}
+
+void FollowPointer(rt::dw::DataWindow& list, int64_t row) {
+    if (row > 0) list.SetRow(row);
 }
 
 int64_t ExistingRow(const rt::dw::DataWindow& list, int64_t row) {

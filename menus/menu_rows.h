@@ -1,6 +1,7 @@
 // What the two menus share about their lists: rows 88 high, the list sized to its rows, the check marks in
 // the `selected` column and the row each column had applied last, the keys that wrap through the rows and
-// choose one, and the placement of a menu beside the object it opens from. Internal to menus/.
+// choose one, the row that follows the pointer, and the placement of a menu beside the object it opens
+// from. Internal to menus/.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,10 @@ int32_t FlagRow(Menu& menu, const rt::NInt& row) {
 // The arrow keys at the ends of `list`: Down on the last row goes to row 1 and Up on row 1 to the last,
 // true then (the key is spent); false for any other key or row.
 bool WrapRows(rt::dw::DataWindow& list, rt::ui::KeyCode key);
+
+// The hover both menus share: the row under the pointer becomes the current row of `list`, so that the
+// highlight follows the pointer; over no row (0) the current row stays.
+void FollowPointer(rt::dw::DataWindow& list, int64_t row);
 
 // Enter on `row` of a menu: the menu hidden and the row chosen as a click on it; the row stays current
 // unless the choice took the menu away (it may switch the service off, which closes the menus).

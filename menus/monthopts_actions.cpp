@@ -114,7 +114,8 @@ long M::dw_1_ue_dwnkey(KeyCode key, uint32_t) {
 }
 
 long M::dw_1_ue_mousemove(int32_t, int32_t, int64_t row, DwObject) {
-    if (row > 0) dw_1->engine().SetRow(row);
+    // At every move, whatever keys are held.
+    menu_rows::FollowPointer(dw_1->engine(), row);
     return 0;
 }
 

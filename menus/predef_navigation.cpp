@@ -102,7 +102,7 @@ long P::dw_1_ue_mousemove(int32_t, int32_t, int64_t row, DwObject) {
         if (auto* months = iu_vandrelmark_monthopts.get()) months->Visible = false;
         dw_1->SetFocus();
     }
-    if (row > 0) dw_1->engine().SetRow(row);
+    menu_rows::FollowPointer(dw_1->engine(), row);
     return 0;
 }
 
