@@ -7,8 +7,9 @@
 //   open.parm7 = value_store;               // the column's value store, observed
 //   open.parm10 = "char(";                  // the column kind
 //   open.parm14 = 2;                        // the language column, English
-//   OpenWithParm(dialog, open);
-//   const auto* answer = Runtime().message().ObjectParm<s_vandrelmark_parms>();
+//   std::optional<s_vandrelmark_parms> answer = RunCustomFilterDialog(open);   // w_vandrelmark_custom.h
+//   if (answer && AnswerOf(*answer) == DialogAnswer::Ok)
+//       BuildConditions(ConditionsOf(*answer, Wildcards::Yes), target);      // the user's conditions
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,8 @@ namespace {
 using rt::Date;
 using rt::NDate;
 
-// The operator keys as the rows pass them; the panel compares them without regard to case.
+// The operator keys as the rows pass them, read into their operators without regard to case; the column's
+// record keeps these texts.
 constexpr const char* kEquals = "Equals";
 constexpr const char* kGreaterOrEqualFrom = "Is Greater Than or equal to";  // first bound of a range
 constexpr const char* kLessThan = "Is Less Than";
@@ -22,8 +23,8 @@ constexpr const char* kLessThan = "Is Less Than";
 // The rows that open the custom filter dialog with their operators preset.
 struct DialogRow {
     std::string_view key;
-    const char* filter1;
-    const char* filter2;
+    const char* operator1;
+    const char* operator2;
 };
 constexpr std::array<DialogRow, 13> kDialogRows = {{
     {"equals...", "Equals", ""},
@@ -164,8 +165,8 @@ RowChoice ChooseRow(const rt::NString& filtertype, const ColumnKind* kind, const
     }
     for (const DialogRow& row : kDialogRows) {
         if (key == row.key) {
-            choice.request.operator1 = row.filter1;
-            choice.request.operator2 = row.filter2;
+            choice.request.operator1 = row.operator1;
+            choice.request.operator2 = row.operator2;
             return choice;
         }
     }
