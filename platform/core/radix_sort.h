@@ -49,9 +49,10 @@ inline void RadixSort(std::vector<KeyIndex>& order) {
 
 // A stable sort of 64-bit words by their upper 32 bits, least significant digit first: only the bits in
 // which the words differ are sorted on, in digits of at most 11 bits, counted in one pass over the words.
-// The lower 32 bits carry what goes along with the key.
+// The lower 32 bits carry what goes along with the key. With `low_halves`, the last pass writes only the
+// words' lower halves there, in the sorted order, and leaves `words` as they stand after the passes before.
 template <class Words>
-void RadixSortWords(Words& words) {
+void RadixSortWords(Words& words, uint32_t* low_halves = nullptr) {
     const size_t n = words.size();
     uint64_t all_or = 0, all_and = ~uint64_t{0};
     for (uint64_t w : words) {
@@ -59,7 +60,11 @@ void RadixSortWords(Words& words) {
         all_and &= w;
     }
     const uint64_t varying = (all_or ^ all_and) >> 32;
-    if (varying == 0) return;
+    if (varying == 0) {
+        for (size_t i = 0; low_halves && i < n; ++i)
+            low_halves[i] = static_cast<uint32_t>(words[i]);
+        return;
+    }
     const int low = 32 + std::countr_zero(varying);
     const int bits = std::bit_width(varying) + 32 - low;
     const int passes = (bits + 10) / 11;
@@ -70,7 +75,7 @@ void RadixSortWords(Words& words) {
         for (int p = 0; p < passes; ++p)
             ++counts[(static_cast<size_t>(p) << width) + (w >> (low + p * width) & mask)];
     }
-    Words buffer(n);
+    Words buffer;
     for (int p = 0; p < passes; ++p) {
         size_t* count = counts.data() + (static_cast<size_t>(p) << width);
         size_t sum = 0;
@@ -80,6 +85,12 @@ void RadixSortWords(Words& words) {
             sum += c;
         }
         const int shift = low + p * width;
+        if (low_halves && p + 1 == passes) {
+            for (uint64_t w : words)
+                low_halves[count[w >> shift & mask]++] = static_cast<uint32_t>(w);
+            return;
+        }
+        buffer.resize(n);
         for (uint64_t w : words)
             buffer[count[w >> shift & mask]++] = w;
         words.swap(buffer);

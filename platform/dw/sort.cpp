@@ -480,12 +480,11 @@ bool SortByOneColumn(const Column& col, const std::vector<uint32_t>& slots, bool
         gather(col.Items<int32_t>(), [&](int32_t v, size_t) { return static_cast<uint32_t>(v) ^ sign; });
     }
     if (in_order) return true;
-    RadixSortWords(words);
-    sorted.reserve(n);
-    if (!descending) sorted.insert(sorted.end(), nulls.begin(), nulls.end());
-    for (uint64_t w : words)
-        sorted.push_back(static_cast<uint32_t>(w));
-    if (descending) sorted.insert(sorted.end(), nulls.begin(), nulls.end());
+    sorted.resize(n);
+    const size_t first = descending ? 0 : nulls.size();  // where the rows with an item begin
+    std::copy(nulls.begin(), nulls.end(),
+              sorted.begin() + static_cast<std::ptrdiff_t>(descending ? words.size() : 0));
+    RadixSortWords(words, sorted.data() + first);
     return true;
 }
 

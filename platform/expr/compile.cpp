@@ -94,7 +94,9 @@ class Compiled final : public CompiledExpression {
             in.resize(n);
             std::iota(in.begin(), in.end(), 0u);
             out.clear();
-            b_.root->Select(s, Batch{batch_rows.data(), slots.data(), n}, in, out);
+            const bool ascending =
+                std::is_sorted(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(n));
+            b_.root->Select(s, Batch{batch_rows.data(), slots.data(), n, ascending}, in, out);
             for (uint32_t i : out)
                 pass(batch_rows.data(), i);
         }

@@ -93,6 +93,7 @@ const char* const kFilters[] = {
     "month(day) = 3",
     "month(day) in (01,02,03) or isnull(day)",
     "year(day) = 1900",
+    "day in (date('2024-03-15'), date('2023-05-15'), date('1900-01-01'))",
     "lower(name) + string(qty) like '%o%1'",
     "price >= 2.5 and score < 1",
     "shown = 'Junior'",

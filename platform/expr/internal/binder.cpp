@@ -95,8 +95,9 @@ class Binder final : public BindContext {
 
     // `n`, bound from `s`, answered once per value when it is a condition that reads one text or date field
     // and nothing else of the row (fields read from place `reads` of reads_ on) and does not test the bare
-    // field directly (a bare field compared with a constant, in a list or tested for null costs a row no
-    // more than a look-up).
+    // field directly (a bare field compared with a constant or tested for null costs a row no more than a
+    // look-up, and a bare text field in a list is looked up by its code), but for a date in a list, which
+    // is looked up in a hash set otherwise.
     NodePtr PerValue(NodePtr n, const Syntax& s, size_t reads) {
         if (n->cat() != Cat::Bool || n->IsConst() || reads == reads_.size()) return n;
         const int field = reads_[reads];
@@ -105,8 +106,9 @@ class Binder final : public BindContext {
         }
         const ValueType t = schema_.FieldType(field);
         if (t != ValueType::String && t != ValueType::Date) return n;
+        const bool date_in_list = s.kind == Syntax::Kind::In && t == ValueType::Date;
         for (const auto& k : s.kids) {
-            if (k->kind == Syntax::Kind::Name) return n;
+            if (k->kind == Syntax::Kind::Name && !date_in_list) return n;
         }
         return MakePerValue(std::move(n), field);
     }

@@ -73,6 +73,9 @@ struct Batch {
     const int64_t* rows = nullptr;
     const size_t* slots = nullptr;
     size_t size = 0;
+    // Whether the slots ascend: the rows are then read from front to back, and asking for items ahead of
+    // reading them gains nothing.
+    bool ascending = false;
 };
 // Positions within a batch, ascending.
 using Sel = std::vector<uint32_t>;

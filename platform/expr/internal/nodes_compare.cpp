@@ -127,11 +127,17 @@ int CompareAt(Mode mode, CmpOp op, const Node& l, const Node& r, EvalState& s) {
 }
 
 // Calls f(i) for each position i of `in`, having asked for the item of the row 16 places on: rows in no
-// order of their slots then wait for memory far less.
+// order of their slots then wait for memory far less. Rows in the order of their slots are read as they
+// come.
 template <class F>
 void ForEachAhead(const Column& c, const Batch& b, const Sel& in, F&& f) {
     constexpr size_t kAhead = 16;
     const size_t n = in.size();
+    if (b.ascending) {
+        for (uint32_t i : in)
+            f(i);
+        return;
+    }
     for (size_t k = 0; k < n; ++k) {
         if (k + kAhead < n) c.Prefetch(b.slots[in[k + kAhead]]);
         f(in[k]);
