@@ -318,9 +318,12 @@ class OurRoad {
     void ClearFilter() { host_.ClickCommandRow(host_.panel().dw_buttons->engine().RowCount() - 1); }
 
     // Opens `column`'s Text Filters menu and picks "Contains..."; in the dialog "ab" is typed and OK
-    // clicked. `opened` runs once the dialog shows, `ok` right before the click on OK.
-    void Contains(const char* column, const std::function<void()>& opened, const std::function<void()>& ok) {
+    // clicked. `pick` runs right before the click on "Contains...", `opened` once the dialog shows, `ok`
+    // right before the click on OK.
+    void Contains(const char* column, const std::function<void()>& pick, const std::function<void()>& opened,
+                  const std::function<void()>& ok) {
         host_.OpenMenu(column);
+        pick();
         host_.InDialog([&](vandrelmark::w_vandrelmark_custom& w) {
             opened();
             rt::ui::testing::TypeInto(*w.dw_parm1, "ab");
@@ -408,9 +411,8 @@ void RunOurs(int64_t rows, SideResult& r) {
     };
     ok("many", r.in_list_many, kOkMany, kRowsOkMany);
     command("many", &OurRoad::Sort, kSortMany, kRowsSortMany);
-    clock.Start();
     road.Contains(
-        "many", [&] { clock.Stop(kDialogOpens); }, [&] { clock.Start(); });
+        "many", [&] { clock.Start(); }, [&] { clock.Stop(kDialogOpens); }, [&] { clock.Start(); });
     clock.Stop(kContains);
     road.ShownDigest(r.checks[kRowsContains]);
     command("many", &OurRoad::ClearFilter, kClearMany, kRowsClearMany);

@@ -101,13 +101,26 @@ NString DataWindow::DisplayValueOf(int c, const Value& v) const {
         auto* self = const_cast<DataWindow*>(this);  // the child is made on first use
         DataWindow* child = self->GetChild(col.name);
         if (child && data && display) {
-            int dc = child->ColumnIndex(data->raw);
+            const int dc = child->ColumnIndex(data->raw);
+            auto shown_at = [&](int64_t r) {
+                auto shown = child->GetItem(r, display->raw);
+                return shown && !shown->is_null() ? NString(ToText(*shown)) : NString::Null();
+            };
+            if (dc >= 0 && roads_ == Roads::Fast &&
+                child->rows().columns[static_cast<size_t>(dc)].type() == ValueType::String) {
+                // A text data column: the first row whose code is the text's, and none when no row has it.
+                const Column& col = child->rows().columns[static_cast<size_t>(dc)];
+                const uint32_t code = col.texts().Find(text);
+                const std::vector<uint32_t>& slots = child->rows().primary;
+                for (size_t r = 0; code != StringPool::kNone && r < slots.size(); ++r) {
+                    if (col.TextCode(slots[r]) == code && !col.IsNull(slots[r]))
+                        return shown_at(static_cast<int64_t>(r) + 1);
+                }
+                return NString(text);
+            }
             for (int64_t r = 1; dc >= 0 && r <= child->RowCount(); ++r) {
                 auto cv = child->GetItem(r, dc + 1);
-                if (cv && !cv->is_null() && ToText(*cv) == text) {
-                    auto shown = child->GetItem(r, display->raw);
-                    return shown && !shown->is_null() ? NString(ToText(*shown)) : NString::Null();
-                }
+                if (cv && !cv->is_null() && ToText(*cv) == text) return shown_at(r);
             }
         }
         return NString(text);

@@ -2,6 +2,9 @@
 // through code tables and drop-down children, and lookupdisplay's values.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "tests/dw/fixtures.h"
 
 namespace rt::dw {
@@ -108,6 +111,70 @@ TEST_F(ViewTest, DisplayTextAndLookupDisplay) {
     EXPECT_EQ(host_.DisplayText(1, "status"), "7");
     host_.SetItem(1, "dept", "X");
     EXPECT_EQ(host_.LookupDisplay(1, "dept"), "X");
+}
+
+constexpr const char* kChildren = R"srd(
+table(column=(type=char(10) name=code) column=(type=long name=num))
+column(band=detail id=1 x="0" y="0" width="100" height="60" name=code dddw.name=d_codes
+ dddw.displaycolumn=label dddw.datacolumn=code)
+column(band=detail id=2 x="100" y="0" width="100" height="60" name=num dddw.name=d_nums
+ dddw.displaycolumn=label dddw.datacolumn=num)
+)srd";
+constexpr const char* kCodes =
+    R"srd(table(column=(type=char(10) name=code) column=(type=char(20) name=label)))srd";
+constexpr const char* kNums = R"srd(table(column=(type=long name=num) column=(type=char(20) name=label)))srd";
+
+// A drop-down DataWindow's display value found by its text data column's codes is the one found by
+// reading every row as the recipe does: on random children (repeated, empty and null data values, null
+// labels, rows filtered out of the child) and a child with a number data column, which is read row by row.
+TEST_F(ViewTest, ADropDownsDisplayValueFoundByCodeIsTheOneFoundRowByRow) {
+    ASSERT_FALSE(registry_->Register("d_children", kChildren));
+    ASSERT_FALSE(registry_->Register("d_codes", kCodes));
+    ASSERT_FALSE(registry_->Register("d_nums", kNums));
+    const char* texts[] = {"a", "b", "B", "", "c", "a "};
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        DataStore fast("d_children"), literal("d_children");
+        literal.SetRoads(DataWindow::Roads::Literal);
+        const int children = static_cast<int>(rng() % 8);
+        for (int i = 0; i < children; ++i) {
+            const uint32_t t = rng() % 7, n = rng() % 5, l = rng() % 6;
+            for (DataWindow* dw : {static_cast<DataWindow*>(&fast), static_cast<DataWindow*>(&literal)}) {
+                DataWindow* codes = dw->GetChild("code");
+                DataWindow* nums = dw->GetChild("num");
+                ASSERT_TRUE(codes && nums);
+                const int64_t c = codes->InsertRow(0), m = nums->InsertRow(0);
+                codes->SetItem(c, "code", t == 6 ? Value() : Value::String(texts[t]));
+                nums->SetItem(m, "num", n == 4 ? Value() : Value::Long(static_cast<int32_t>(n)));
+                const Value label = l == 5 ? Value() : Value::String("label " + std::to_string(i));
+                codes->SetItem(c, "label", label);
+                nums->SetItem(m, "label", label);
+            }
+        }
+        if (rng() % 3 == 0) {
+            for (DataWindow* dw : {static_cast<DataWindow*>(&fast), static_cast<DataWindow*>(&literal)}) {
+                dw->GetChild("code")->SetFilter("label <> 'label 0'");
+                dw->GetChild("code")->Filter();
+            }
+        }
+        for (int i = 0; i < 12; ++i) {
+            const uint32_t t = rng() % 8, n = rng() % 6;
+            for (DataWindow* dw : {static_cast<DataWindow*>(&fast), static_cast<DataWindow*>(&literal)}) {
+                const int64_t r = dw->InsertRow(0);
+                dw->SetItem(r, "code", t >= 6 ? Value::String(t == 6 ? "zz" : "A") : Value::String(texts[t]));
+                dw->SetItem(r, "num", n == 5 ? Value() : Value::Long(static_cast<int32_t>(n)));
+            }
+        }
+        for (int64_t r = 1; r <= fast.RowCount(); ++r) {
+            for (const char* column : {"code", "num"}) {
+                SCOPED_TRACE(std::string(column) + " row " + std::to_string(r));
+                auto text = [](const NString& v) { return v.IsNull() ? std::string("null") : *v; };
+                EXPECT_EQ(text(fast.LookupDisplay(r, column)), text(literal.LookupDisplay(r, column)));
+                EXPECT_EQ(fast.DisplayText(r, column), literal.DisplayText(r, column));
+            }
+        }
+    }
 }
 
 }  // namespace
